@@ -1,0 +1,26 @@
+# The eleven outside addresses are build settings, so a release can point them elsewhere
+# without a code change. Only absolute http(s) addresses get into the game.
+set(QUORBEL_URL_OWN_PAGE "https://play.google.com/store/apps/details?id=com.quorbel.puzzles"
+    CACHE STRING "This game's app-store page")
+set(QUORBEL_URL_PRIVACY "https://quorbel.example/privacy-policy.html"
+    CACHE STRING "The game's privacy policy page")
+foreach(i RANGE 1 9)
+  set(QUORBEL_URL_GAME_${i} "https://play.google.com/store/apps/details?id=com.quorbel.game${i}"
+      CACHE STRING "App-store page of other game ${i}")
+endforeach()
+
+set(QUORBEL_LINK_VARIABLES QUORBEL_URL_OWN_PAGE QUORBEL_URL_PRIVACY)
+foreach(i RANGE 1 9)
+  list(APPEND QUORBEL_LINK_VARIABLES QUORBEL_URL_GAME_${i})
+endforeach()
+
+foreach(var IN LISTS QUORBEL_LINK_VARIABLES)
+  # No quotes, backslashes, spaces or control characters: the value ends up in a C++
+  # string literal and in a browser's address bar.
+  if(NOT "${${var}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[A-Za-z0-9.-]+(:[0-9]+)?(/[-A-Za-z0-9._~%!$&'()*+,;=:@/?#]*)?$")
+    message(FATAL_ERROR "${var} must be an absolute http or https address, not '${${var}}'")
+  endif()
+endforeach()
+
+set(QUORBEL_LINKS_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/outside_links.cpp)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/outside_links.cpp.in ${QUORBEL_LINKS_SOURCE} @ONLY)

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+
+// The board's numbering: 272 discs, 810 lines, 540 vertices. Tables are [row][column],
+// rows by disc or line number, row 0 all zeros. The content is constant: it is generated
+// once from the icosahedron construction and copied into the controller by the build.
+
+inline constexpr int AantalSchijven = 272;
+inline constexpr int AantalZeshoeken = 260;
+inline constexpr int AantalStrepen = 810;
+inline constexpr int AantalHoekpunten = 540;
+
+using BurenTabel = std::array<std::array<int, 6>, 273>;
+using SchijfStreepTabel = std::array<std::array<int, 6>, 261>;
+using HoekTabel = std::array<std::array<int, 5>, 13>;
+using BuurStreepTabel = std::array<std::array<int, 4>, 811>;
+
+struct Topologie {
+  BurenTabel BurenArray{};
+  SchijfStreepTabel SchijfStreepArray{};
+  SchijfStreepTabel SchijfStuitArray{};
+  HoekTabel HoekStreepArray{};
+  HoekTabel HoekStuitArray{};
+  BuurStreepTabel BuurStreepArray{};
+  // Per line: its two discs (lower first) and its two end discs RB < LB.
+  std::array<std::array<int, 2>, 811> StreepSchijven{};
+  std::array<std::array<int, 2>, 811> StreepEinden{};
+};
+
+const Topologie& DeTopologie();
+
+// The line between a hexagonal disc and a neighbour, or 0 when they are not neighbours.
+int StreepTussen(int schijf1, int schijf2);

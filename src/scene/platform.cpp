@@ -1,0 +1,55 @@
+#include "scene/platform.h"
+
+namespace scene {
+
+Platform::Platform(Store& store_in, Device& device_in) : store(store_in), device(device_in) {}
+
+Platform::~Platform() {
+  // The content holds press handlers and bindings that point into the scene.
+  content_.reset();
+}
+
+void Platform::Start(SceneStart scene_start) {
+  scene_start_ = std::move(scene_start);
+  RunSceneStart();
+}
+
+void Platform::RunSceneStart() {
+  routines.Clear();
+  behaviours_.clear();
+  pressed_.clear();
+  content_.reset();
+  scene.Clear();
+  widgets.Clear();
+  camera = Camera{};
+  scene_started_at_ = frame_number_;
+  reload_requested_ = false;
+  content_ = scene_start_(*this);
+}
+
+void Platform::Frame(double seconds) {
+  if (reload_requested_) RunSceneStart();
+  ++frame_number_;
+  clock.Advance(seconds);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]();
+  routines.RunDue();
+}
+
+void Platform::PressBegin(int pointer, Handle target, Vec2 position) {
+  if (target == kNone || !scene.Alive(target) || scene.PressesBlocked()) return;
+  PressHandler* handler = scene.GetPressHandler(target);
+  if (handler == nullptr) return;
+  pressed_[pointer] = target;
+  handler->PressBegin(position);
+}
+
+void Platform::PressEnd(int pointer, Vec2 position) {
+  const auto it = pressed_.find(pointer);
+  if (it == pressed_.end()) return;
+  const Handle target = it->second;
+  pressed_.erase(it);
+  if (!scene.Alive(target)) return;
+  if (PressHandler* handler = scene.GetPressHandler(target)) handler->PressEnd(position);
+}
+
+}  // namespace scene

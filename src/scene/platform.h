@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "scene/camera.h"
+#include "scene/device.h"
+#include "scene/input.h"
+#include "scene/routines.h"
+#include "scene/scene_graph.h"
+#include "scene/store.h"
+#include "scene/widgets.h"
+
+// Everything a game scene runs on. The front end (browser or test) owns one Platform,
+// feeds it presses and touches, and calls Frame once per displayed frame.
+namespace scene {
+
+// Whatever a scene start makes and keeps alive until the next reload.
+class SceneContent {
+ public:
+  virtual ~SceneContent() = default;
+};
+
+class Platform {
+ public:
+  using SceneStart = std::function<std::unique_ptr<SceneContent>(Platform&)>;
+
+  Platform(Store& store, Device& device);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // Runs the scene start now; the scene is then at its frame 0.
+  void Start(SceneStart scene_start);
+  // Discard every scene object and run the scene start again, at the beginning of the next
+  // frame (never in the middle of the operation that asked for it).
+  void RequestReload() { reload_requested_ = true; }
+  bool ReloadRequested() const { return reload_requested_; }
+
+  // One displayed frame: a pending reload, the clock, per-frame behaviours, then routines.
+  void Frame(double seconds);
+  std::uint64_t FrameNumber() const { return frame_number_; }
+  std::uint64_t SceneFrame() const { return frame_number_ - scene_started_at_; }
+
+  // Per-frame behaviours live until the next reload.
+  void EveryFrame(std::function<void()> behaviour) { behaviours_.push_back(std::move(behaviour)); }
+
+  // A press by one pointer on a scene object (or on nothing, kNone). The end goes to the
+  // object whose press began, wherever the pointer is by then.
+  void PressBegin(int pointer, Handle target, Vec2 position);
+  void PressEnd(int pointer, Vec2 position);
+
+  SceneGraph scene;
+  Widgets widgets;
+  Camera camera;
+  Clock clock;
+  Routines routines{clock};
+  Input input;
+  Store& store;
+  Device& device;
+
+ private:
+  void RunSceneStart();
+
+  SceneStart scene_start_;
+  std::unique_ptr<SceneContent> content_;
+  std::vector<std::function<void()>> behaviours_;
+  std::map<int, Handle> pressed_;
+  std::uint64_t frame_number_ = 0;
+  std::uint64_t scene_started_at_ = 0;
+  bool reload_requested_ = false;
+};
+
+}  // namespace scene

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Stepped routines: work spread over displayed frames. Starting a routine runs its first
+// step at once; every step says when the routine goes on: at the next frame, after a number
+// of seconds of game time, or never (it ends).
+namespace scene {
+
+struct Resume {
+  enum class Kind : std::uint8_t { NextFrame, AfterSeconds, End };
+  Kind kind = Kind::End;
+  double seconds = 0;
+
+  static Resume NextFrame() { return {Kind::NextFrame, 0}; }
+  static Resume After(double seconds) { return {Kind::AfterSeconds, seconds}; }
+  static Resume End() { return {Kind::End, 0}; }
+};
+
+// One call runs one step; the routine keeps its own place between calls.
+using Step = std::function<Resume()>;
+
+// Game time in seconds: the time of the current frame, advanced once per frame.
+class Clock {
+ public:
+  double Now() const { return now_; }
+  void Advance(double seconds) { now_ += seconds; }
+
+ private:
+  double now_ = 0;
+};
+
+class Routines {
+ public:
+  explicit Routines(const Clock& clock) : clock_(clock) {}
+
+  void Start(Step step);
+  // Once per frame, after the clock has advanced: every routine whose time has come runs one
+  // step. Routines started during this call wait for a later frame.
+  void RunDue();
+  std::size_t Running() const { return routines_.size(); }
+  void Clear() { routines_.clear(); }
+
+ private:
+  struct Running_ {
+    Step step;
+    double due = 0;  // game time from which the next step may run
+  };
+  bool Schedule(Running_& r, Resume resume) const;
+
+  const Clock& clock_;
+  std::vector<Running_> routines_;
+};
+
+}  // namespace scene

@@ -1,0 +1,165 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/math.h"
+
+// The retained 3D scene: objects with a parent, a local placement (position, rotation,
+// scale), a shape, a material and an optional text label. An object's forward axis is its
+// local -z, its up axis local +y. Templates are objects outside the drawn world that are
+// only ever copied.
+namespace scene {
+
+using Handle = std::int32_t;
+inline constexpr Handle kNone = -1;
+
+enum class Shape : std::uint8_t {
+  Group,         // draws nothing; carries children
+  Disc,          // unit disc across local y
+  Rod,           // cylinder 2 units long along local y
+  Bullet,        // sphere of radius 1
+  PressTarget,   // invisible sphere of radius 1 that takes presses
+  NumberMarker,  // small disc that carries a Label child
+  Label,         // text drawn at the object, facing out of its parent disc
+  BallBody,      // sphere of radius 1
+  Background,    // large plane across local y
+};
+
+struct Rgba {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+inline bool operator==(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+using MaterialId = std::int32_t;
+inline constexpr MaterialId kNoMaterial = -1;
+
+struct Material {
+  std::string name;
+  Rgba colour;
+};
+
+class PressHandler {
+ public:
+  virtual ~PressHandler() = default;
+  virtual void PressBegin(Vec2 pointer) = 0;
+  virtual void PressEnd(Vec2 pointer) = 0;
+};
+
+class SceneGraph {
+ public:
+  MaterialId AddMaterial(std::string name, Rgba colour);
+  const Material& GetMaterial(MaterialId id) const { return materials_[static_cast<std::size_t>(id)]; }
+  std::size_t MaterialCount() const { return materials_.size(); }
+
+  Handle Create(Shape shape, Handle parent = kNone);
+  Handle CreateTemplate(Shape shape);
+  // A copy of the template and all its children under `parent`.
+  Handle Instantiate(Handle prototype, Handle parent);
+  // The object and all its children are gone; their handles stay invalid.
+  void Destroy(Handle h);
+  bool Alive(Handle h) const;
+
+  void SetLocalPosition(Handle h, Vec3 p);
+  Vec3 LocalPosition(Handle h) const { return node(h).position; }
+  void SetLocalScale(Handle h, Vec3 s);
+  Vec3 LocalScale(Handle h) const { return node(h).scale; }
+  Quat LocalRotation(Handle h) const { return node(h).rotation; }
+  void SetLocalRotation(Handle h, Quat q);
+
+  Vec3 WorldPosition(Handle h) const;
+  void SetWorldPosition(Handle h, Vec3 p);
+  Quat WorldRotation(Handle h) const;
+  void SetWorldRotation(Handle h, Quat q);
+  Vec3 WorldScale(Handle h) const;
+  Vec3 UpAxis(Handle h) const { return Rotate(WorldRotation(h), kUp); }
+
+  // Forward axis towards a world point, up axis as near `up_hint` as it can be.
+  void LookAt(Handle h, Vec3 target, Vec3 up_hint);
+  void RotateLocal(Handle h, Vec3 local_axis, float degrees);
+  // About a world axis through the object's own origin.
+  void RotateWorld(Handle h, Vec3 world_axis, float degrees);
+  // The shortest turn from the world's up direction to `direction` becomes the rotation.
+  void SetUpAxis(Handle h, Vec3 direction);
+
+  void SetShown(Handle h, bool shown);
+  bool Shown(Handle h) const { return node(h).shown; }
+  // Drawn: alive, not a template, and it and every parent shown.
+  bool Visible(Handle h) const;
+
+  void SetMaterial(Handle h, MaterialId m);
+  MaterialId MaterialOf(Handle h) const { return node(h).material; }
+
+  void SetLabelText(Handle label, std::string text);
+  const std::string& LabelText(Handle label) const;
+  Rgba LabelColour(Handle label) const;
+  // Every label in the object's subtree, the object included.
+  void SetLabelsColour(Handle root, Rgba colour);
+  // The first label in the subtree, or kNone.
+  Handle FindLabel(Handle root) const;
+
+  void SetPressHandler(Handle h, PressHandler* handler);
+  PressHandler* GetPressHandler(Handle h) const { return node(h).press_handler; }
+
+  // Objects marked as press blockers keep presses from the board while visible.
+  void SetBlocksPresses(Handle h, bool blocks);
+  bool PressesBlocked() const;
+
+  Shape ShapeOf(Handle h) const { return node(h).shape; }
+  Handle Parent(Handle h) const { return node(h).parent; }
+  Handle FirstChild(Handle h) const { return node(h).first_child; }
+  Handle NextSibling(Handle h) const { return node(h).next_sibling; }
+  std::size_t ChildCount(Handle h) const;
+  // Handles run from 0 to Capacity() - 1; some may be dead or templates.
+  Handle Capacity() const { return static_cast<Handle>(nodes_.size()); }
+  bool IsTemplate(Handle h) const { return node(h).is_template; }
+  std::size_t LiveCount() const;
+
+  // Bumped by every change, so a renderer can tell what to upload again.
+  std::uint64_t Revision(Handle h) const { return node(h).revision; }
+  std::uint64_t ChangeCount() const { return changes_; }
+
+  void Reserve(std::size_t objects);
+  // Scene reload: every object and template is discarded; materials stay.
+  void Clear();
+
+ private:
+  struct Node {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1};
+    Handle parent = kNone;
+    Handle first_child = kNone;
+    Handle last_child = kNone;
+    Handle next_sibling = kNone;
+    Handle prev_sibling = kNone;
+    std::int32_t label = -1;
+    MaterialId material = kNoMaterial;
+    PressHandler* press_handler = nullptr;
+    std::uint64_t revision = 0;
+    Shape shape = Shape::Group;
+    bool alive = true;
+    bool shown = true;
+    bool is_template = false;
+    bool blocks_presses = false;
+  };
+  struct LabelData {
+    std::string text;
+    Rgba colour;
+  };
+
+  const Node& node(Handle h) const { return nodes_[static_cast<std::size_t>(h)]; }
+  Node& node(Handle h) { return nodes_[static_cast<std::size_t>(h)]; }
+  void Touch(Handle h) { node(h).revision = ++changes_; }
+  void Link(Handle child, Handle parent);
+  void Unlink(Handle child);
+  Handle CopyTree(Handle source, Handle parent, bool as_template);
+
+  std::vector<Node> nodes_;
+  std::vector<LabelData> labels_;
+  std::vector<Material> materials_;
+  std::vector<Handle> blockers_;
+  std::uint64_t changes_ = 0;
+};
+
+}  // namespace scene
