@@ -42,6 +42,7 @@ class Platform {
   void Frame(double seconds);
   std::uint64_t FrameNumber() const { return frame_number_; }
   std::uint64_t SceneFrame() const { return frame_number_ - scene_started_at_; }
+  SceneContent* Content() const { return content_.get(); }
 
   // Per-frame behaviours live until the next reload.
   void EveryFrame(std::function<void()> behaviour) { behaviours_.push_back(std::move(behaviour)); }

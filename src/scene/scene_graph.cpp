@@ -9,6 +9,13 @@ MaterialId SceneGraph::AddMaterial(std::string name, Rgba colour) {
   return static_cast<MaterialId>(materials_.size() - 1);
 }
 
+MaterialId SceneGraph::MaterialNamed(const std::string& name, Rgba colour) {
+  for (std::size_t i = 0; i < materials_.size(); ++i) {
+    if (materials_[i].name == name) return static_cast<MaterialId>(i);
+  }
+  return AddMaterial(name, colour);
+}
+
 void SceneGraph::Reserve(std::size_t objects) { nodes_.reserve(objects); }
 
 Handle SceneGraph::Create(Shape shape, Handle parent) {

@@ -51,6 +51,8 @@ class SceneGraph {
   MaterialId AddMaterial(std::string name, Rgba colour);
   const Material& GetMaterial(MaterialId id) const { return materials_[static_cast<std::size_t>(id)]; }
   std::size_t MaterialCount() const { return materials_.size(); }
+  // The material of that name, made with `colour` when it does not exist yet.
+  MaterialId MaterialNamed(const std::string& name, Rgba colour);
 
   Handle Create(Shape shape, Handle parent = kNone);
   Handle CreateTemplate(Shape shape);

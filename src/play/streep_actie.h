@@ -1,0 +1,27 @@
+#pragma once
+#include "scene/platform.h"
+
+// The press handler of one line: a short press that hardly moves is a tap, and a tap moves
+// the line thin -> thick -> bullet -> thin.
+class StreepActie : public scene::PressHandler {
+ public:
+  StreepActie(scene::Platform& platform, int sn, int bs1, int bs2)
+      : SN(sn), BS1(bs1), BS2(bs2), platform_(&platform) {}
+
+  void PressBegin(scene::Vec2 pointer) override;
+  void PressEnd(scene::Vec2 pointer) override;
+
+  int SN;
+  int BS1;
+  int BS2;
+  float T1 = 0;
+  float T2 = 0;
+  float Xin = 0, Yin = 0;
+  float Xuit = 0, Yuit = 0;
+  float Afstand = 0;
+
+ private:
+  void Tik();
+
+  scene::Platform* platform_;
+};

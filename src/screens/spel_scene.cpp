@@ -1,0 +1,158 @@
+#include "screens/spel_scene.h"
+
+#include <string>
+
+#include "board/spel_opzet.h"
+#include "play/rotatie.h"
+#include "puzzles/opslag_spellen.h"
+
+namespace {
+
+using scene::Handle;
+using scene::Rgba;
+using scene::Shape;
+using scene::WidgetKind;
+
+struct SpelSceneInhoud : scene::SceneContent {
+  explicit SpelSceneInhoud(scene::Platform& platform) : opzet(platform) {}
+  SpelOpzet opzet;
+  std::unique_ptr<Rotatie> rotatie;
+};
+
+struct Materialen {
+  scene::MaterialId schijf, streep, punt, drukdoel, stip;
+};
+
+// Materials outlive a reload, so each is made once and found by name afterwards.
+Materialen MaakMaterialen(scene::SceneGraph& g, SpelOpzet& o) {
+  o.Zwart = g.MaterialNamed("Zwart", {0.08F, 0.08F, 0.1F, 1});
+  o.Blauw = g.MaterialNamed("Blauw", {0.16F, 0.36F, 0.72F, 1});
+  o.Rood = g.MaterialNamed("Rood", {0.72F, 0.18F, 0.16F, 1});
+  o.Groen = g.MaterialNamed("Groen", {0.18F, 0.55F, 0.28F, 1});
+  o.Grijs = g.MaterialNamed("Grijs", {0.45F, 0.46F, 0.5F, 1});
+  o.FoutRood = g.MaterialNamed("FoutRood", {0.95F, 0.1F, 0.1F, 1});
+  o.GoedGeel = g.MaterialNamed("GoedGeel", {1.0F, 0.85F, 0.1F, 1});
+  return {g.MaterialNamed("schijf", {0.93F, 0.93F, 0.90F, 1}), g.MaterialNamed("streep", {0.15F, 0.15F, 0.2F, 1}),
+          g.MaterialNamed("punt", {0.15F, 0.15F, 0.2F, 1}), g.MaterialNamed("drukdoel", {0, 0, 0, 0}),
+          g.MaterialNamed("stip", {0.2F, 0.25F, 0.45F, 1})};
+}
+
+void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
+  scene::SceneGraph& g = platform.scene;
+  g.Reserve(4200);
+  // The camera looks down on the ball from +y, where the hint turn brings its lines.
+  platform.camera.position = {0, 16, 0};
+  platform.camera.rotation = scene::LookRotation({0, -1, 0}, {0, 0, -1});
+  platform.camera.field_of_view = 50;
+
+  o.Centrum = g.Create(Shape::Group);
+  o.Bal = g.Create(Shape::BallBody, o.Centrum);
+  g.SetLocalScale(o.Bal, {4.9F, 4.9F, 4.9F});
+  g.SetMaterial(o.Bal, o.Blauw);
+  o.Achtergrond = g.Create(Shape::Background);
+  g.SetLocalPosition(o.Achtergrond, {0, 1, 0});
+  g.SetMaterial(o.Achtergrond, o.Blauw);
+  o.BlokkadeVoorgrond = g.Create(Shape::Group);
+  g.SetBlocksPresses(o.BlokkadeVoorgrond, true);
+  g.SetShown(o.BlokkadeVoorgrond, false);
+
+  o.DeSchijf = g.CreateTemplate(Shape::Disc);
+  g.SetMaterial(o.DeSchijf, m.schijf);
+  o.Streep = g.CreateTemplate(Shape::Rod);
+  g.SetMaterial(o.Streep, m.streep);
+  o.Punt = g.CreateTemplate(Shape::Bullet);
+  g.SetMaterial(o.Punt, m.punt);
+  o.PuntTransparant = g.CreateTemplate(Shape::PressTarget);
+  g.SetMaterial(o.PuntTransparant, m.drukdoel);
+  // Reaches about a third of the way to the neighbouring lines' targets.
+  g.SetLocalScale(o.PuntTransparant, {0.3F, 0.3F, 0.3F});
+  o.StipNummer = g.CreateTemplate(Shape::NumberMarker);
+  g.SetMaterial(o.StipNummer, m.stip);
+  // Relative to a disc scaled (f, 0.01 f, f): a marker just above its face, 0.7 as wide.
+  g.SetLocalPosition(o.StipNummer, {0, 1.5F, 0});
+  g.SetLocalScale(o.StipNummer, {0.7F, 1, 0.7F});
+  o.NummerText = g.Create(Shape::Label, o.StipNummer);
+}
+
+Handle Knop(scene::Widgets& w, Handle panel, const std::string& name, const std::string& text) {
+  const Handle b = w.Create(WidgetKind::Button, panel, name);
+  w.SetText(b, text);
+  return b;
+}
+
+void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
+  scene::Widgets& w = platform.widgets;
+  o.KnoppenCanvas = w.Create(WidgetKind::Panel, scene::kNone, "KnoppenCanvas");
+  o.MenuKnop = Knop(w, o.KnoppenCanvas, "MenuKnop", "MENU");
+  w.Bind(o.MenuKnop, [&o] { o.PresenteerMenu(); });
+  o.HintKnop = Knop(w, o.KnoppenCanvas, "HintKnop", "HINT");
+  w.Bind(o.HintKnop, [&o] { o.ToonHint(); });
+
+  o.MenuCanvas = w.Create(WidgetKind::Panel, scene::kNone, "MenuCanvas");
+  o.KopText = w.Create(WidgetKind::Label, o.MenuCanvas, "KopText");
+  o.FelicitatieText = w.Create(WidgetKind::Label, o.MenuCanvas, "FelicitatieText");
+  o.BalkText = w.Create(WidgetKind::Label, o.MenuCanvas, "BalkText");
+  o.SpelSchaal = w.Create(WidgetKind::Slider, o.MenuCanvas, "SpelSchaal");
+  o.TerugText = Knop(w, o.MenuCanvas, "TerugText", "");
+  w.Bind(o.TerugText, [&o] { o.TerugNaarSpel(); });
+  o.HerstartSpelKnop = Knop(w, o.MenuCanvas, "HerstartSpelKnop", "");
+  w.Bind(o.HerstartSpelKnop, [] { OpslagSpellen::HerstartSpel(); });
+  o.VorigSpelText = Knop(w, o.MenuCanvas, "VorigSpelText", "");
+  w.Bind(o.VorigSpelText, [] { OpslagSpellen::SpelTerug(); });
+  o.VolgendSpelText = Knop(w, o.MenuCanvas, "VolgendSpelText", "");
+  w.Bind(o.VolgendSpelText, [] { OpslagSpellen::SpelVooruit(); });
+  o.TavrinKnopText = Knop(w, o.MenuCanvas, "TavrinKnopText", "");
+  w.Bind(o.TavrinKnopText, [&o] { o.NaarSpellenTavrin(); });
+
+  // The colour buttons, each with its marker of the chosen scheme, sit on the menu.
+  const char* kleuren[5] = {"Rood", "Groen", "Blauw", "Grijs", "Zwart"};
+  Handle* duimen[5] = {&o.DuimRood, &o.DuimGroen, &o.DuimBlauw, &o.DuimGrijs, &o.DuimZwart};
+  for (int k = 1; k <= 5; ++k) {
+    const Handle b = Knop(w, o.MenuCanvas, std::string("Kleur") + kleuren[k - 1], "");
+    w.Bind(b, [&o, k] { o.VeranderKleur(k); });
+    *duimen[k - 1] = w.Create(WidgetKind::Image, b, std::string("Duim") + kleuren[k - 1]);
+  }
+  const Handle winkel = Knop(w, o.MenuCanvas, "WinkelKnop", "\u2605");
+  w.Bind(winkel, [&o] { o.NaarWinkelPagina(); });
+  const Handle privacy = Knop(w, o.MenuCanvas, "PrivacyKnop", "Privacy");
+  w.Bind(privacy, [&o] { o.NaarPrivacyPolicy(); });
+  w.SetShown(o.MenuCanvas, false);
+
+  o.StartUitlegCanvas = w.Create(WidgetKind::Panel, scene::kNone, "StartUitlegCanvas");
+  o.UitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "UitlegText");
+  o.DetailUitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "DetailUitlegText");
+  o.TerugNaarSpelText = Knop(w, o.StartUitlegCanvas, "TerugNaarSpelText", "");
+  w.Bind(o.TerugNaarSpelText, [&o] { o.TerugNaarSpel(); });
+  w.SetShown(o.StartUitlegCanvas, false);
+
+  o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNone, "TavrinSpellenCanvas");
+  for (int n = 1; n <= 9; ++n) {
+    const Handle b = Knop(w, o.TavrinSpellenCanvas, "TavrinSpel" + std::to_string(n), "GAME " + std::to_string(n));
+    w.Bind(b, [&o, n] { o.NaarTavrinSpel(n); });
+  }
+  o.TavrinTerugText = Knop(w, o.TavrinSpellenCanvas, "TavrinTerugText", "");
+  w.Bind(o.TavrinTerugText, [&o] { o.TerugnaarMenu(); });
+  w.SetShown(o.TavrinSpellenCanvas, false);
+}
+
+}  // namespace
+
+std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform) {
+  auto inhoud = std::make_unique<SpelSceneInhoud>(platform);
+  SpelOpzet& o = inhoud->opzet;
+  const Materialen materialen = MaakMaterialen(platform.scene, o);
+  MaakBal(platform, o, materialen);
+  MaakPanelen(platform, o);
+
+  inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Centrum);
+  platform.EveryFrame([r = inhoud->rotatie.get()] { r->Update(); });
+
+  OpslagSpellen::Laad(platform);
+  o.Start();
+  return inhoud;
+}
+
+SpelOpzet* HuidigeSpelOpzet(scene::Platform& platform) {
+  auto* inhoud = dynamic_cast<SpelSceneInhoud*>(platform.Content());
+  return inhoud == nullptr ? nullptr : &inhoud->opzet;
+}
