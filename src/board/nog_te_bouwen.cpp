@@ -44,3 +44,9 @@ void SpelOpzet::HerstelSchermKleur() {}
 void SpelOpzet::NaarWinkelPagina() {}
 void SpelOpzet::NaarPrivacyPolicy() {}
 void SpelOpzet::NaarTavrinSpel(int) {}
+
+#include "hints/hint_keten.h"
+#include "hints/hint_zoeker.h"
+HintDoel ZoekHint(const BordStand&, const Topologie&, StrengWerk&) { return {}; }
+void PasHintToe(const HintDoel&, std::array<int, 811>&, int&) {}
+HintKetenUitkomst VolgHintKeten(const AntwoordRij&, const SchijfRij&) { return {}; }

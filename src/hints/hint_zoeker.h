@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "board/topologie.h"
+#include "puzzles/catalogus.h"
+
+// The hint search over plain state: given the line states, the answer, the numbers and the
+// error counter, the first thing worth showing, or nothing. The game's hint button, the
+// hint-chain command and the puzzle generator all run this same code.
+
+enum class HintSoort : std::uint8_t { Geen, Punt, Streep, Correctie };
+
+struct HintDoel {
+  HintSoort Soort = HintSoort::Geen;
+  int STNR = 0;
+  int FTST = 0;  // corrections only: the wrong state
+  int GDST = 0;  // corrections only: the right state
+  int Stap = 0;  // the search stage (1..18) that found it; 0 for nothing
+};
+
+struct BordStand {
+  const std::array<int, 811>& SpeelWaarden;
+  const AntwoordRij& AntwoordWaarden;
+  const SchijfRij& SchijfWaarden;
+  int FoutTeller;
+};
+
+// The strand stage's working values, kept by the caller so a search allocates nothing.
+struct StrengWerk {
+  int OS = 0;
+  int StreepKleur = 0;
+  bool StrengEinde = false;
+  std::array<int, 811> StreepKleurArray{};
+};
+
+HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
+
+// The line state and counter that a hint leaves once its animation's last step has run.
+void PasHintToe(const HintDoel& doel, std::array<int, 811>& SpeelWaarden, int& FoutTeller);
