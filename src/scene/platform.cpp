@@ -28,9 +28,13 @@ void Platform::RunSceneStart() {
 }
 
 void Platform::Frame(double seconds) {
-  if (reload_requested_) RunSceneStart();
   ++frame_number_;
   clock.Advance(seconds);
+  if (reload_requested_) {
+    // The reloaded scene's start is a frame of its own, as the first start is.
+    RunSceneStart();
+    return;
+  }
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]();
   routines.RunDue();
 }

@@ -33,12 +33,12 @@ class Platform {
 
   // Runs the scene start now; the scene is then at its frame 0.
   void Start(SceneStart scene_start);
-  // Discard every scene object and run the scene start again, at the beginning of the next
-  // frame (never in the middle of the operation that asked for it).
+  // Discard every scene object and run the scene start again as the next frame (never in
+  // the middle of the operation that asked for it).
   void RequestReload() { reload_requested_ = true; }
   bool ReloadRequested() const { return reload_requested_; }
 
-  // One displayed frame: a pending reload, the clock, per-frame behaviours, then routines.
+  // One displayed frame: the clock, then a pending reload, or per-frame behaviours and routines.
   void Frame(double seconds);
   std::uint64_t FrameNumber() const { return frame_number_; }
   std::uint64_t SceneFrame() const { return frame_number_ - scene_started_at_; }
