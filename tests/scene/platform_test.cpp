@@ -1,0 +1,107 @@
+#include "scene/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Recorder : scene::PressHandler {
+  std::vector<char> events;
+  void PressBegin(scene::Vec2) override { events.push_back('b'); }
+  void PressEnd(scene::Vec2) override { events.push_back('e'); }
+};
+
+struct Content : scene::SceneContent {
+  Recorder target;
+  scene::Handle object = scene::kNone;
+  scene::Handle blocker = scene::kNone;
+};
+
+struct PlatformTest : ::testing::Test {
+  scene::MemoryStore store;
+  scene::FixedDevice device;
+  scene::Platform platform{store, device};
+  int starts = 0;
+  Content* content = nullptr;
+
+  void SetUp() override {
+    platform.Start([this](scene::Platform& p) {
+      ++starts;
+      auto c = std::make_unique<Content>();
+      c->object = p.scene.Create(scene::Shape::PressTarget);
+      p.scene.SetPressHandler(c->object, &c->target);
+      c->blocker = p.scene.Create(scene::Shape::Group);
+      p.scene.SetBlocksPresses(c->blocker, true);
+      p.scene.SetShown(c->blocker, false);
+      content = c.get();
+      return c;
+    });
+  }
+};
+
+TEST_F(PlatformTest, PressEndGoesToTheObjectWherePressBegan) {
+  platform.PressBegin(1, content->object, {10, 10});
+  platform.PressEnd(1, {400, 300});
+  platform.PressEnd(1, {400, 300});
+  EXPECT_EQ(content->target.events, (std::vector<char>{'b', 'e'}));
+}
+
+TEST_F(PlatformTest, ShownBlockerKeepsPressesFromObjects) {
+  platform.scene.SetShown(content->blocker, true);
+  platform.PressBegin(1, content->object, {10, 10});
+  platform.PressEnd(1, {10, 10});
+  EXPECT_TRUE(content->target.events.empty());
+}
+
+TEST_F(PlatformTest, ReloadDiscardsEverythingAsTheNextFrame) {
+  platform.scene.Create(scene::Shape::Disc);
+  platform.widgets.Create(scene::WidgetKind::Panel, scene::kNone, "panel");
+  int behaviour_runs = 0;
+  platform.EveryFrame([&] { ++behaviour_runs; });
+  platform.RequestReload();
+  EXPECT_EQ(starts, 1) << "nothing is discarded inside the operation that asked";
+  platform.Frame(0.016);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(platform.scene.LiveCount(), 2U);
+  EXPECT_EQ(platform.widgets.Count(), 0);
+  platform.Frame(0.016);
+  EXPECT_EQ(behaviour_runs, 0) << "per-frame behaviours of the old scene are gone";
+}
+
+TEST(MemoryStore, MissingReadsZeroAndDeleteAllEmptiesIt) {
+  scene::MemoryStore store;
+  EXPECT_EQ(store.Read("NummerSpel"), 0);
+  store.Write("NummerSpel", 4);
+  store.Write("NummerSpel", 5);
+  EXPECT_EQ(store.Read("NummerSpel"), 5);
+  store.DeleteAll();
+  EXPECT_FALSE(store.Has("NummerSpel"));
+}
+
+TEST(Widgets, ButtonRunsOnlyWhenOnScreenAndUsable) {
+  scene::Widgets w;
+  const scene::Handle panel = w.Create(scene::WidgetKind::Panel, scene::kNone, "panel");
+  const scene::Handle button = w.Create(scene::WidgetKind::Button, panel, "button");
+  int presses = 0;
+  w.Bind(button, [&] { ++presses; });
+  EXPECT_TRUE(w.Press(button));
+  w.SetUsable(button, false);
+  EXPECT_FALSE(w.Press(button));
+  w.SetUsable(button, true);
+  w.SetShown(panel, false);
+  EXPECT_FALSE(w.Press(button));
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Widgets, SliderValueStaysWithinItsRange) {
+  scene::Widgets w;
+  const scene::Handle bar = w.Create(scene::WidgetKind::Slider, scene::kNone, "bar");
+  w.SetSliderMaximum(bar, 428);
+  w.SetSliderValue(bar, 28);
+  EXPECT_EQ(w.SliderValue(bar), 28);
+  w.SetSliderValue(bar, -3);
+  EXPECT_EQ(w.SliderValue(bar), 0);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "scene/scene_graph.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using scene::Handle;
+using scene::Shape;
+using scene::Vec3;
+
+void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-5F) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST(SceneGraph, WorldPositionGoesThroughEveryParent) {
+  scene::SceneGraph g;
+  const Handle root = g.Create(Shape::Group);
+  g.SetLocalPosition(root, {1, 0, 0});
+  g.RotateLocal(root, {0, 0, 1}, 90);  // local x now points along world y
+  g.SetLocalScale(root, {2, 2, 2});
+  const Handle child = g.Create(Shape::Disc, root);
+  g.SetLocalPosition(child, {1, 0, 0});
+  ExpectNear(g.WorldPosition(child), {1, 2, 0});
+  g.SetWorldPosition(child, {1, 0, 4});
+  ExpectNear(g.WorldPosition(child), {1, 0, 4});
+  ExpectNear(g.LocalPosition(child), {0, 0, 2});
+}
+
+TEST(SceneGraph, TurnsFollowTheRightHandRule) {
+  scene::SceneGraph g;
+  const Handle ball = g.Create(Shape::Group);
+  const Handle piece = g.Create(Shape::Rod, ball);
+  g.SetLocalPosition(piece, {1, 0, 0});
+  g.RotateWorld(ball, {0, 0, 1}, 90);  // about z: x goes to y
+  ExpectNear(g.WorldPosition(piece), {0, 1, 0});
+  g.RotateWorld(ball, {1, 0, 0}, 90);  // about x: y goes to z
+  ExpectNear(g.WorldPosition(piece), {0, 0, 1});
+}
+
+TEST(SceneGraph, LookAtPointsTheForwardAxisAndUpAxisCanBeSet) {
+  scene::SceneGraph g;
+  const Handle disc = g.Create(Shape::Disc);
+  g.SetLocalPosition(disc, {3, 4, 0});
+  g.LookAt(disc, {0, 0, 0}, scene::kUp);
+  ExpectNear(scene::Rotate(g.WorldRotation(disc), scene::kForward), {-0.6F, -0.8F, 0});
+  g.RotateLocal(disc, scene::kRight, 90);
+  ExpectNear(g.UpAxis(disc), {0.6F, 0.8F, 0});  // outward, along the radius
+
+  const Handle rod = g.Create(Shape::Rod);
+  for (Vec3 dir : {Vec3{0, 0, 1}, Vec3{0, -1, 0}, Vec3{1, 2, 3}}) {
+    g.SetUpAxis(rod, dir);
+    ExpectNear(g.UpAxis(rod), scene::Normalized(dir));
+  }
+}
+
+TEST(SceneGraph, ObjectIsDrawnOnlyWhenItAndEveryParentAreShown) {
+  scene::SceneGraph g;
+  const Handle root = g.Create(Shape::Group);
+  const Handle mid = g.Create(Shape::Group, root);
+  const Handle leaf = g.Create(Shape::Bullet, mid);
+  EXPECT_TRUE(g.Visible(leaf));
+  g.SetShown(mid, false);
+  EXPECT_FALSE(g.Visible(leaf));
+  EXPECT_TRUE(g.Shown(leaf));
+  g.SetShown(mid, true);
+  g.Destroy(mid);
+  EXPECT_FALSE(g.Alive(leaf));
+  EXPECT_FALSE(g.Visible(leaf));
+  EXPECT_EQ(g.ChildCount(root), 0U);
+}
+
+TEST(SceneGraph, CopiesCarryTheTemplateAsItIsAtThatMoment) {
+  scene::SceneGraph g;
+  const scene::MaterialId red = g.AddMaterial("red", {1, 0, 0, 1});
+  const Handle marker = g.CreateTemplate(Shape::NumberMarker);
+  g.SetMaterial(marker, red);
+  const Handle label = g.Create(Shape::Label, marker);
+  const Handle parent = g.Create(Shape::Disc);
+  g.SetLabelText(label, "3");
+  const Handle three = g.Instantiate(marker, parent);
+  g.SetLabelText(label, "5");
+  const Handle five = g.Instantiate(marker, parent);
+
+  EXPECT_FALSE(g.Visible(marker)) << "templates are never drawn";
+  EXPECT_TRUE(g.Visible(three));
+  EXPECT_EQ(g.MaterialOf(three), red);
+  EXPECT_EQ(g.LabelText(g.FindLabel(three)), "3");
+  EXPECT_EQ(g.LabelText(g.FindLabel(five)), "5");
+  g.SetLabelsColour(three, {0.5F, 0.5F, 0.5F, 1});
+  EXPECT_EQ(g.LabelColour(g.FindLabel(three)), (scene::Rgba{0.5F, 0.5F, 0.5F, 1}));
+  EXPECT_EQ(g.LabelColour(g.FindLabel(five)), (scene::Rgba{1, 1, 1, 1}));
+}
+
+TEST(SceneGraph, VisibleBlockersKeepPresses) {
+  scene::SceneGraph g;
+  const Handle blocker = g.Create(Shape::Group);
+  g.SetBlocksPresses(blocker, true);
+  EXPECT_TRUE(g.PressesBlocked());
+  g.SetShown(blocker, false);
+  EXPECT_FALSE(g.PressesBlocked());
+}
+
+}  // namespace
