@@ -1,6 +1,7 @@
 #include "board/topologie.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "board/icosaeder.h"
 
@@ -62,12 +63,14 @@ template <std::size_t N>
 void OrdenRond(const Topologie& t, const std::array<std::array<int, 273>, 273>& streepVan, int d,
                std::array<int, N>& lijnRij, std::array<int, N>& buitenRij) {
   // The lines of d, and for each the vertex discs it shares with its neighbours around d.
-  int lijnen[6];
+  // A pentagon's missing sixth line sorts last and is never reached.
+  std::array<int, 6> lijnen{};
+  lijnen.fill(std::numeric_limits<int>::max());
   int aantal = 0;
   for (int e : t.BurenArray[d]) {
-    if (e != 0) lijnen[aantal++] = streepVan[d][e];
+    if (e != 0) lijnen[static_cast<std::size_t>(aantal++)] = streepVan[d][e];
   }
-  std::sort(lijnen, lijnen + aantal);
+  std::sort(lijnen.begin(), lijnen.end());
   // Two lines (d, e1) and (d, e2) share a vertex exactly when e1 and e2 are neighbours.
   auto ander = [&](int lijn) {
     const auto& s = t.StreepSchijven[lijn];
