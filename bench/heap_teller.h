@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <new>
 
+// g++ sees the free() below pair with a malloc() it inlined into operator new and calls it
+// mismatched; this is the replaceable global pair, so they do belong together.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 inline std::atomic<std::size_t> g_heap_bytes{0};
 inline std::atomic<std::size_t> g_heap_allocations{0};
 
