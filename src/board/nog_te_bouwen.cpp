@@ -8,23 +8,6 @@
 
 bool SelecteerPuzzel(int, AntwoordRij&, SchijfRij&) { return false; }
 
-void OpslagSpellen::Laad(scene::Platform& platform) { Omgeving = &platform; }
-void OpslagSpellen::SpelVooruit() {}
-void OpslagSpellen::SpelTerug() {}
-void OpslagSpellen::HerstartSpel() {}
-std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::to_string(lijn); }
-
-void StreepActie::PressBegin(scene::Vec2) {}
-void StreepActie::PressEnd(scene::Vec2) {}
-void StreepActie::Tik() {}
-
-Rotatie::Rotatie(scene::Platform& platform, scene::Handle bal)
-    : ReferentieCamera(&platform.camera), platform_(platform), bal_(bal) {}
-void Rotatie::Update() {}
-
-void SpelOpzet::KleurSchijven() {}
-void SpelOpzet::DressBoard() {}
-
 void SpelOpzet::ToonHint() {}
 void SpelOpzet::KleurStreng() {}
 void SpelOpzet::KleurStrepen2() {}
@@ -39,8 +22,6 @@ void SpelOpzet::PresenteerUitleg() {}
 void SpelOpzet::HetBegin() {}
 void SpelOpzet::NaarSpellenTavrin() {}
 void SpelOpzet::TerugnaarMenu() {}
-void SpelOpzet::VeranderKleur(int) {}
-void SpelOpzet::HerstelSchermKleur() {}
 void SpelOpzet::NaarWinkelPagina() {}
 void SpelOpzet::NaarPrivacyPolicy() {}
 void SpelOpzet::NaarTavrinSpel(int) {}

@@ -1,0 +1,28 @@
+#include "play/rotatie.h"
+
+#include <algorithm>
+#include <cmath>
+
+Rotatie::Rotatie(scene::Platform& platform, scene::Handle bal)
+    : ReferentieCamera(&platform.camera), platform_(platform), bal_(bal) {}
+
+namespace {
+float Afstand(scene::Vec2 a, scene::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+scene::Vec2 Vorige(const scene::Touch& t) { return {t.position.x - t.movement.x, t.position.y - t.movement.y}; }
+}  // namespace
+
+void Rotatie::Update() {
+  const auto& touches = platform_.input.touches;
+  // Angles turn counter-clockwise here, so these signs carry the ball's camera-facing side
+  // along with the finger: right on screen for a finger moving right, up for one moving up.
+  for (const scene::Touch& t : touches) {
+    platform_.scene.RotateWorld(bal_, ReferentieCamera->Up(), 0.2F * t.movement.x);
+    platform_.scene.RotateWorld(bal_, ReferentieCamera->Right(), -0.2F * t.movement.y);
+  }
+  if (touches.size() != 2) return;
+  const float vorige = Afstand(Vorige(touches[0]), Vorige(touches[1]));
+  const float nu = Afstand(touches[0].position, touches[1].position);
+  // One degree per 10 pixels; spreading fingers zoom in.
+  float& fov = platform_.camera.field_of_view;
+  fov = std::clamp(fov + (vorige - nu) * 0.1F, 24.0F, 74.0F);
+}
