@@ -22,5 +22,13 @@ foreach(var IN LISTS QUORBEL_LINK_VARIABLES)
   endif()
 endforeach()
 
+# Every '?' goes into the source as "\?": an address may hold "??/" or "??=", which compilers
+# read as (ignored) trigraphs and warn about, and warnings are errors in our builds.
+set(QUORBEL_LINK_LITERALS "")
+foreach(var IN LISTS QUORBEL_LINK_VARIABLES)
+  string(REPLACE "?" "\\?" literal "${${var}}")
+  string(APPEND QUORBEL_LINK_LITERALS "\n      \"${literal}\",  // ${var}")
+endforeach()
+
 set(QUORBEL_LINKS_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/outside_links.cpp)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/outside_links.cpp.in ${QUORBEL_LINKS_SOURCE} @ONLY)

@@ -16,16 +16,6 @@ void SpelOpzet::ZetHintStreep() {}
 void SpelOpzet::FouteLijnCorrectie() {}
 void SpelOpzet::EindeHintProcedure() {}
 
-void SpelOpzet::PresenteerMenu() {}
-void SpelOpzet::TerugNaarSpel() {}
-void SpelOpzet::PresenteerUitleg() {}
-void SpelOpzet::HetBegin() {}
-void SpelOpzet::NaarSpellenTavrin() {}
-void SpelOpzet::TerugnaarMenu() {}
-void SpelOpzet::NaarWinkelPagina() {}
-void SpelOpzet::NaarPrivacyPolicy() {}
-void SpelOpzet::NaarTavrinSpel(int) {}
-
 #include "hints/hint_keten.h"
 #include "hints/hint_zoeker.h"
 HintDoel ZoekHint(const BordStand&, const Topologie&, StrengWerk&) { return {}; }

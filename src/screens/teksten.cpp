@@ -1,0 +1,158 @@
+#include "screens/teksten.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kTalen = 8;
+constexpr std::size_t kSleutels = 11;
+
+// Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
+// in their column's language (the Dutch congratulation, half the Portuguese one) and the five
+// places where Overig differs from English are what the game has always shown: keep them.
+constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
+    // MenuTitel
+    {"This is Quorbel Puzzles ",
+     "Dit is Quorbel Puzzles ",
+     "Voici Quorbel Puzzles ",
+     "Esto es Quorbel Puzzles ",
+     "Isto é Quorbel Puzzles ",
+     "Dieser ist Quorbel Weekly ",
+     "Questo è Quorbel Puzzles ",
+     "This is Quorbel Puzzles "},
+    // VoortgangsBalk
+    {"Your progress bar:",
+     "Je prestatie balk:",
+     "Votre barre de progression:",
+     "Tu barra de progreso:",
+     "Sua barra de progresso:",
+     "Ihre Fortschrittsanzeige:",
+     "La barra di avanzamento:",
+     "Your progress bar:"},
+    // TerugNaarSpel
+    {"BACK\nTO GAME",
+     "TERUG\nNAAR SPEL",
+     "RETOUR AU JEU",
+     "VOLVER AL JUEGO",
+     "DE VOLTA AO JOGO",
+     "ZURÜCK ZUM SPIEL",
+     "RITORNO AL GIOCO",
+     "BACK\nTO GAME"},
+    // Felicitatie
+    {"Congratulations!\n\nYou solved\nQuorbel Puzzles ",
+     "Congratulations!\n\nYou solved\nQuorbel Puzzles ",
+     "Toutes nos félicitations!\n\nVous avez résolu\nQuorbel Puzzles ",
+     "Felicidades!\n\nHas resuelto\nQuorbel Puzzles ",
+     "Parabéns!\n\nYou solved\nQuorbel Puzzles ",
+     "Gut gemacht!\n\nDu hast\nQuorbel Puzzles ",
+     "Congratulazioni!\n\nHai risolto\nQuorbel Puzzles ",
+     "Congratulations!\n\nYou solved\nQuorbel Puzzles "},
+    // HerstartSpel
+    {"RESTART\nGAME",
+     "HERSTART\nSPEL",
+     "RECOMMENCER LE JEU",
+     "REINICIA EL JUEGO",
+     "REINICIAR O JOGO",
+     "SPIEL NEUSTARTEN",
+     "RIAVVIARE IL GIOCO",
+     "RESTART GAME"},
+    // MeerSpellen
+    {"MORE GAMES",
+     "MEER\nSPELLEN",
+     "PLUS DE\nJEUX",
+     "MÁS JUEGOS",
+     "MAIS JOGOS",
+     "MEHR\nSPIELE",
+     "PIÙ GIOCHI",
+     "MORE\nGAMES"},
+    // VolgendSpel
+    {"NEXT\nGAME",
+     "VOLGEND\nSPEL",
+     "PROCHAIN\nJEU",
+     "SIGUIENTE\nJUEGO",
+     "PRÓXIMO\nJOGO",
+     "NÄCHSTES SPIEL",
+     "PROSSIMO\nGIOCO",
+     "NEXT\nGAME"},
+    // VorigSpel
+    {"PREVIOUS\nGAME",
+     "VORIG\nSPEL",
+     "JEU\nPRÉCÉDENT",
+     "JUEGO\nANTERIOR",
+     "JOGO\nANTERIOR",
+     "VORHERIGES SPIEL",
+     "GIOCO\nPRECEDENTE",
+     "PREVIOUS GAME"},
+    // MeerSpellenTerug
+    {"BACK TO GAME",
+     "TERUG NAAR SPEL",
+     "RETOUR AU JEU",
+     "VOLVER AL JUEGO",
+     "DE VOLTA AO JOGO",
+     "ZURÜCK ZUM SPIEL",
+     "RITORNO AL GIOCO",
+     "BACK\nTO GAME"},
+    // Welkom
+    {"Welcome to Quorbel Puzzles",
+     "Welkom bij Quorbel Puzzles",
+     "Bienvenue  à Quorbel Puzzles",
+     "Bienvenido a Quorbel Puzzles",
+     "Bem-vindo ao Quorbel Puzzles",
+     "Willkommen bei Quorbel Puzzles",
+     "Benvenuti in Quorbel Puzzles",
+     "Welcome at Quorbel Puzzles"},
+    // Regels
+    {"\nTap once on a small line to make it thicker.\nTap once again to make a bullet.\nSurround every number with exactly that number of thick lines.\nCreate one long thick line.",
+     "Druk op een smal lijntje en het wordt dikker.\nDruk nogmaals om een punt te zetten.\nZet om elk cijfer precies dat aantal dikke lijnen.\nMaak een lange lijn.",
+     "Tapez une fois sur une petite ligne pour la rendre plus épaisse.\nAppuyez à nouveau pour faire une balle.\nEntourez chaque nombre avec exactement ce nombre de lignes épaisses.\nCréez une longue ligne épaisse.",
+     "Toque una vez en una línea pequeña para hacerla más gruesa.\nToque una vez más para hacer una viñeta.\nRodea cada número exactamente con ese número de líneas gruesas.\nCrea una línea larga y gruesa.",
+     "Toque uma vez em uma pequena linha para torná-la mais grossa.\nToque mais uma vez para fazer uma bala.\nEnvolva cada número com exatamente esse número de linhas grossas.\nCrie uma linha longa e grossa.",
+     "Tippen Sie einmal auf eine kleine Linie, um sie dicker zu machen.\nTippen Sie erneut, um eine Kugel zu erstellen.\nUmranden Sie jede Zahl mit genau so vielen dicken Linien.\nErstellen Sie eine lange dicke Linie.",
+     "Tocca una volta su una piccola linea per renderla più spessa.\nTocca ancora una volta per fare un proiettile.\nCirconda ogni numero esattamente con quel numero di linee spesse.\nCrea una linea lunga e spessa.",
+     "\nTap once on a small line to make it thicker.\nTap once again to make a bullet.\nSurround every number with exactly that number of thick lines.\nCreate one long thick line."},
+}};
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Subtags of 1 to 8 letters or digits, separated by hyphens. Underscores count as hyphens,
+// because POSIX-style locales ("en_US") still reach us from some webviews.
+bool IsGoedGevormd(std::string_view tag) {
+  std::size_t lengte = 0;
+  for (const char c : tag) {
+    if (c == '-' || c == '_') {
+      if (lengte == 0) return false;
+      lengte = 0;
+    } else if (IsLetter(c) || IsDigit(c)) {
+      if (++lengte > 8) return false;
+    } else {
+      return false;
+    }
+  }
+  return lengte > 0;
+}
+
+}  // namespace
+
+Taal TaalVanCode(std::string_view tag) {
+  if (!IsGoedGevormd(tag)) return Taal::Overig;
+  const std::size_t einde = tag.find_first_of("-_");
+  const std::string_view primair = tag.substr(0, einde);
+  if (primair.size() != 2) return Taal::Overig;
+  const char klein[2] = {Klein(primair[0]), Klein(primair[1])};
+  const std::string_view c(klein, 2);
+  if (c == "en") return Taal::Engels;
+  if (c == "nl") return Taal::Nederlands;
+  if (c == "fr") return Taal::Frans;
+  if (c == "es") return Taal::Spaans;
+  if (c == "pt") return Taal::Portugees;
+  if (c == "de") return Taal::Duits;
+  if (c == "it") return Taal::Italiaans;
+  return Taal::Overig;
+}
+
+const char* Tekst(TekstSleutel sleutel, Taal taal) {
+  return kTeksten[static_cast<std::size_t>(sleutel)][static_cast<std::size_t>(taal)];
+}

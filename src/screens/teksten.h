@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+// Every word the panels show, per text key and language. The menu and the explanation ask
+// for the device's language each time they open.
+enum class Taal { Engels, Nederlands, Frans, Spaans, Portugees, Duits, Italiaans, Overig };
+
+enum class TekstSleutel {
+  MenuTitel,         // followed by the puzzle number
+  VoortgangsBalk,
+  TerugNaarSpel,
+  Felicitatie,       // followed by the puzzle number
+  HerstartSpel,
+  MeerSpellen,
+  VolgendSpel,
+  VorigSpel,
+  MeerSpellenTerug,
+  Welkom,
+  Regels,
+};
+
+// The column for a BCP 47 language tag: only its primary subtag counts, in any letter case
+// ("pt-BR" and "pt-PT" are both Portuguese). An empty, unknown or malformed tag gets Overig.
+Taal TaalVanCode(std::string_view tag);
+
+const char* Tekst(TekstSleutel sleutel, Taal taal);
