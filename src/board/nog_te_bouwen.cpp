@@ -16,8 +16,3 @@ void SpelOpzet::ZetHintStreep() {}
 void SpelOpzet::FouteLijnCorrectie() {}
 void SpelOpzet::EindeHintProcedure() {}
 
-#include "hints/hint_keten.h"
-#include "hints/hint_zoeker.h"
-HintDoel ZoekHint(const BordStand&, const Topologie&, StrengWerk&) { return {}; }
-void PasHintToe(const HintDoel&, std::array<int, 811>&, int&) {}
-HintKetenUitkomst VolgHintKeten(const AntwoordRij&, const SchijfRij&) { return {}; }

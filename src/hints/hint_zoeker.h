@@ -34,7 +34,21 @@ struct StrengWerk {
   std::array<int, 811> StreepKleurArray{};
 };
 
+// The same working values wherever they live: in a StrengWerk, or in the game controller's
+// own fields, so the hint button and the tools run one strand stage.
+struct StrengVelden {
+  int& OS;
+  int& StreepKleur;
+  bool& StrengEinde;
+  std::array<int, 811>& StreepKleurArray;
+};
+inline StrengVelden VeldenVan(StrengWerk& w) { return {w.OS, w.StreepKleur, w.StrengEinde, w.StreepKleurArray}; }
+
+inline bool Gevonden(const HintDoel& doel) { return doel.Soort != HintSoort::Geen; }
+
 HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
+// Stages 1..17: the errors and the deductions, everything before the strands.
+HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen);
 
 // The line state and counter that a hint leaves once its animation's last step has run.
 void PasHintToe(const HintDoel& doel, std::array<int, 811>& SpeelWaarden, int& FoutTeller);
