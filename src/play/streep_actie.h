@@ -14,8 +14,10 @@ class StreepActie : public scene::PressHandler {
   int SN;
   int BS1;
   int BS2;
-  float T1 = 0;
-  float T2 = 0;
+  // Game time in seconds; kept as the clock keeps it, so that a press of exactly the tap
+  // limit is not rounded into a tap.
+  double T1 = 0;
+  double T2 = 0;
   float Xin = 0, Yin = 0;
   float Xuit = 0, Yuit = 0;
   float Afstand = 0;
