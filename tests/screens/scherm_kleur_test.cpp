@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "spel_fixture.h"
+
+namespace {
+
+struct SchermKleurTest : ::testing::Test {
+  SpelOpzet& o() { return spel.Opzet(); }
+  scene::MaterialId BalMateriaal() { return spel.platform.scene.MaterialOf(o().Bal); }
+  scene::MaterialId AchtergrondMateriaal() { return spel.platform.scene.MaterialOf(o().Achtergrond); }
+  scene::MaterialId Materiaal(int k) {
+    const scene::MaterialId m[5] = {o().Rood, o().Groen, o().Blauw, o().Grijs, o().Zwart};
+    return m[k - 1];
+  }
+  // Which of the five scheme markers show, red to black.
+  std::vector<bool> Duimen() {
+    std::vector<bool> shown;
+    for (const scene::Handle d : {o().DuimRood, o().DuimGroen, o().DuimBlauw, o().DuimGrijs, o().DuimZwart}) {
+      shown.push_back(spel.platform.widgets.Shown(d));
+    }
+    return shown;
+  }
+  static std::vector<bool> Alleen(int k) {
+    std::vector<bool> v(5, false);
+    v[static_cast<std::size_t>(k - 1)] = true;
+    return v;
+  }
+  bool UitlegOpen() { return spel.platform.widgets.Visible(o().StartUitlegCanvas); }
+  SpelOpBal spel;
+};
+
+TEST_F(SchermKleurTest, FirstStartIsBlueAndOpensTheExplanationAfterTwoAndAHalfSeconds) {
+  spel.StartEnBouw();
+  EXPECT_EQ(BalMateriaal(), o().Blauw);
+  EXPECT_EQ(AchtergrondMateriaal(), o().Blauw);
+  EXPECT_EQ(Duimen(), Alleen(3));
+  EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
+  EXPECT_EQ(o().SchermKleur, 3);
+  EXPECT_FALSE(spel.platform.widgets.Shown(o().KnoppenCanvas));
+  // The buttons themselves are shown; only their panel is hidden until the explanation closes.
+  EXPECT_TRUE(spel.platform.widgets.Shown(o().MenuKnop));
+  spel.Wacht(2.4);
+  EXPECT_FALSE(UitlegOpen());
+  spel.Wacht(0.15);
+  EXPECT_TRUE(UitlegOpen());
+}
+
+TEST_F(SchermKleurTest, ALaterStartAppliesTheStoredSchemeWithoutExplanation) {
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    SpelOpBal later;
+    later.store.Write("SchermKleur", k);
+    later.StartEnBouw();
+    SpelOpzet& lo = later.Opzet();
+    const scene::MaterialId m[5] = {lo.Rood, lo.Groen, lo.Blauw, lo.Grijs, lo.Zwart};
+    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Bal), m[k - 1]);
+    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Achtergrond), m[k - 1]);
+    const scene::Handle d[5] = {lo.DuimRood, lo.DuimGroen, lo.DuimBlauw, lo.DuimGrijs, lo.DuimZwart};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(later.platform.widgets.Shown(d[i - 1]), i == k) << i;
+    EXPECT_EQ(lo.SchermKleur, k);
+    EXPECT_TRUE(later.platform.widgets.Visible(lo.KnoppenCanvas));
+    later.Wacht(3);
+    EXPECT_FALSE(later.platform.widgets.Visible(lo.StartUitlegCanvas));
+  }
+}
+
+TEST_F(SchermKleurTest, ColourButtonFromTheMenuAppliesStoresAndReturnsToTheGame) {
+  spel.store.Write("SchermKleur", 2);
+  spel.StartEnBouw();
+  spel.Druk(o().MenuKnop);
+  ASSERT_TRUE(spel.platform.widgets.Visible(o().MenuCanvas));
+  ASSERT_TRUE(spel.Druk(spel.platform.widgets.Find("KleurZwart")));
+  EXPECT_EQ(BalMateriaal(), o().Zwart);
+  EXPECT_EQ(AchtergrondMateriaal(), o().Zwart);
+  EXPECT_EQ(Duimen(), Alleen(5));
+  EXPECT_EQ(spel.store.Read("SchermKleur"), 5);
+  EXPECT_EQ(o().SchermKleur, 5);
+  EXPECT_FALSE(spel.platform.widgets.Visible(o().MenuCanvas));
+  EXPECT_TRUE(spel.platform.widgets.Visible(o().KnoppenCanvas));
+}
+
+TEST_F(SchermKleurTest, AnUnknownSchemeChangesNoColourButIsStored) {
+  spel.store.Write("SchermKleur", 4);
+  spel.StartEnBouw();
+  o().VeranderKleur(7);
+  EXPECT_EQ(BalMateriaal(), o().Grijs);
+  EXPECT_EQ(AchtergrondMateriaal(), o().Grijs);
+  EXPECT_EQ(Duimen(), Alleen(4));
+  EXPECT_EQ(spel.store.Read("SchermKleur"), 7);
+  EXPECT_EQ(o().SchermKleur, 7);
+
+  // The next start applies nothing: the scene's own blue, every marker as the scene made it.
+  spel.platform.RequestReload();
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(BalMateriaal(), o().Blauw);
+  EXPECT_EQ(Duimen(), std::vector<bool>(5, true));
+  EXPECT_EQ(o().SchermKleur, 7);
+  spel.Wacht(3);
+  EXPECT_FALSE(UitlegOpen());
+}
+
+TEST_F(SchermKleurTest, TheSchemeSurvivesRestartNextAndPrevious) {
+  spel.StartEnBouw();
+  o().VeranderKleur(1);
+  for (auto* wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
+    wissel();
+    spel.HerlaadEnBouw();
+    EXPECT_EQ(BalMateriaal(), o().Rood);
+    EXPECT_EQ(Duimen(), Alleen(1));
+    EXPECT_TRUE(spel.platform.widgets.Visible(o().KnoppenCanvas));
+    spel.Wacht(3);
+    EXPECT_FALSE(UitlegOpen());
+  }
+}
+
+}  // namespace
