@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schermen_fixture.h"
+
+namespace {
+
+TEST(SceneLoad, ShowsBallAndButtonPanelWithEveryOtherPanelClosed) {
+  SchermenOpBal spel;
+  spel.Start();
+  SpelOpzet& o = spel.Opzet();
+  EXPECT_TRUE(spel.Getoond(o.KnoppenCanvas));
+  EXPECT_TRUE(spel.platform.scene.Shown(o.Centrum));
+  EXPECT_FALSE(spel.Getoond(o.MenuCanvas));
+  EXPECT_FALSE(spel.Getoond(o.StartUitlegCanvas));
+  EXPECT_FALSE(spel.Getoond(o.TavrinSpellenCanvas));
+  EXPECT_FALSE(spel.platform.scene.Shown(o.BlokkadeVoorgrond));
+}
+
+struct Stap {
+  const char* knop;  // the widget pressed, by its scene name
+  Scherm daarna;
+};
+
+// A walk through the panels by their buttons, checking the whole screen after each press.
+TEST(MenuFlow, ButtonsMoveBetweenGameMenuAndMoreGames) {
+  SchermenOpBal spel;
+  spel.BouwLatereStart();
+  SchermenOpBal::ZetStand(5, 300, 40);
+  ASSERT_EQ(spel.Nu(), kSpel);
+
+  const std::vector<Stap> stappen = {
+      {"MenuKnop", kMenu},
+      {"TavrinKnopText", kMeerSpellen},
+      {"TavrinTerugText", kMenu},  // back to the menu: the button panel stays hidden
+      {"TerugText", kSpel},
+      {"MenuKnop", kMenu},
+      {"KleurZwart", kSpel},  // a colour button closes the menu too
+      {"MenuKnop", kMenu},
+      {"TavrinKnopText", kMeerSpellen},
+      {"TavrinSpel4", kMeerSpellen},  // an outside link leaves the panel as it was
+      {"TavrinTerugText", kMenu},
+      {"WinkelKnop", kMenu},
+      {"PrivacyKnop", kMenu},
+      {"TerugText", kSpel},
+  };
+  for (const Stap& stap : stappen) {
+    ASSERT_TRUE(spel.DrukOp(stap.knop)) << stap.knop << " was not pressable";
+    EXPECT_EQ(spel.Nu(), stap.daarna) << "after " << stap.knop;
+  }
+  EXPECT_TRUE(spel.platform.scene.Shown(spel.Opzet().Centrum));
+}
+
+TEST(MenuFlow, BackFromMoreGamesKeepsTheMenuAsItWas) {
+  SchermenOpBal spel;
+  spel.BouwLatereStart();
+  SchermenOpBal::ZetStand(5, 300, 40);
+  SpelOpzet& o = spel.Opzet();
+  ASSERT_TRUE(spel.Druk(o.MenuKnop));
+  ASSERT_TRUE(spel.Druk(o.TavrinKnopText));
+  spel.device.SetLanguageTag("fr");
+  SchermenOpBal::ZetStand(5, 300, 10);
+  ASSERT_TRUE(spel.Druk(o.TavrinTerugText));
+  EXPECT_EQ(spel.Opschrift(o.TerugText), "BACK\nTO GAME");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 260);
+}
+
+TEST(MenuFlow, ExplanationKeepsTheButtonPanelAsItFindsIt) {
+  SchermenOpBal spel;
+  spel.BouwLatereStart();
+  SpelOpzet& o = spel.Opzet();
+
+  o.PresenteerUitleg();
+  EXPECT_EQ(spel.Nu(), (Scherm{true, false, true, false, 6}));
+  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  EXPECT_EQ(spel.Nu(), kSpel);
+
+  ASSERT_TRUE(spel.Druk(o.MenuKnop));
+  o.PresenteerUitleg();
+  EXPECT_EQ(spel.Nu(), kUitleg);
+  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  EXPECT_EQ(spel.Nu(), kSpel);
+}
+
+struct BlokkadeGeval {
+  int fouten;
+  bool geblokkeerd;
+};
+
+TEST(MenuFlow, ReturningToTheGameBlocksExactlyASolvedBoard) {
+  for (const BlokkadeGeval g : {BlokkadeGeval{0, true}, BlokkadeGeval{1, false}, BlokkadeGeval{250, false}}) {
+    SchermenOpBal spel;
+    spel.BouwLatereStart();
+    SchermenOpBal::ZetStand(8, 250, g.fouten);
+    SpelOpzet& o = spel.Opzet();
+    spel.platform.scene.SetShown(o.BlokkadeVoorgrond, !g.geblokkeerd);
+    ASSERT_TRUE(spel.Druk(o.MenuKnop));
+    ASSERT_TRUE(spel.Druk(o.TerugText));
+    EXPECT_EQ(spel.platform.scene.Shown(o.BlokkadeVoorgrond), g.geblokkeerd) << g.fouten << " errors";
+  }
+}
+
+TEST(Opening, FirstStartOpensTheExplanationAfterTwoAndAHalfSeconds) {
+  SchermenOpBal spel;
+  spel.StartEnBouw();
+  EXPECT_EQ(spel.Nu(), kOpening);
+  // The language is the one the device has when the explanation opens, not at the start.
+  spel.device.SetLanguageTag("fr-FR");
+
+  spel.Wacht(2.4);
+  EXPECT_EQ(spel.Nu(), kOpening);
+  spel.Wacht(0.2);
+  EXPECT_EQ(spel.Nu(), kUitleg);
+  SpelOpzet& o = spel.Opzet();
+  EXPECT_EQ(spel.Opschrift(o.UitlegText), "Bienvenue  à Quorbel Puzzles");
+  EXPECT_EQ(spel.Opschrift(o.DetailUitlegText).substr(0, 15), "Tapez une fois ");
+  EXPECT_EQ(spel.Opschrift(o.TerugNaarSpelText), "RETOUR AU JEU");
+
+  ASSERT_FALSE(spel.Druk(o.MenuKnop));
+  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  EXPECT_EQ(spel.Nu(), kSpel);
+  spel.Wacht(5);
+  EXPECT_EQ(spel.Nu(), kSpel);
+}
+
+TEST(Opening, LaterStartsOpenNoExplanation) {
+  for (const char* knop : {"", "HerstartSpelKnop", "VolgendSpelText", "VorigSpelText"}) {
+    SchermenOpBal spel;
+    spel.BouwLatereStart();
+    if (*knop != '\0') {
+      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.DrukOp(knop));
+      spel.HerlaadEnBouw();
+    }
+    spel.Wacht(5);
+    EXPECT_EQ(spel.Nu(), kSpel) << (*knop != '\0' ? knop : "plain later start");
+  }
+}
+
+}  // namespace

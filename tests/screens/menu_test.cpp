@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "schermen_fixture.h"
+
+namespace {
+
+struct MenuGeval {
+  const char* naam;
+  const char* taal;
+  int spel, basis, fouten;
+  const char* kop;
+  const char* felicitatie;
+  bool opgelost;  // congratulation shown instead of the title and the caption
+  float balk;
+};
+void PrintTo(const MenuGeval& g, std::ostream* os) { *os << g.naam; }
+
+class Menu : public SchermenOpBal, public ::testing::TestWithParam<MenuGeval> {};
+
+TEST_P(Menu, ShowsNumberProgressAndTheRightHeading) {
+  const MenuGeval& g = GetParam();
+  device.SetLanguageTag(g.taal);
+  BouwLatereStart();
+  ZetStand(g.spel, g.basis, g.fouten);
+  ASSERT_TRUE(Druk(Opzet().MenuKnop));
+
+  SpelOpzet& o = Opzet();
+  EXPECT_EQ(Nu(), kMenu);
+  EXPECT_EQ(Opschrift(o.KopText), g.kop);
+  EXPECT_EQ(Opschrift(o.FelicitatieText), g.felicitatie);
+  EXPECT_EQ(Getoond(o.KopText), !g.opgelost);
+  EXPECT_EQ(Getoond(o.BalkText), !g.opgelost);
+  EXPECT_EQ(Getoond(o.FelicitatieText), g.opgelost);
+  EXPECT_TRUE(Getoond(o.SpelSchaal));
+  EXPECT_EQ(platform.widgets.SliderMaximum(o.SpelSchaal), static_cast<float>(g.basis));
+  EXPECT_EQ(platform.widgets.SliderValue(o.SpelSchaal), g.balk);
+  // The slider clamps by itself; the game's own value must not go below 0 either.
+  EXPECT_EQ(o.GoedGehalte, g.balk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standen, Menu,
+    ::testing::Values(
+        MenuGeval{"Puzzle7At400Errors", "en", 7, 428, 400, "This is Quorbel Puzzles 7",
+                  "Congratulations!\n\nYou solved\nQuorbel Puzzles 7", false, 28},
+        MenuGeval{"MoreErrorsThanAnswerLines", "en-GB", 3, 120, 151, "This is Quorbel Puzzles 3",
+                  "Congratulations!\n\nYou solved\nQuorbel Puzzles 3", false, 0},
+        MenuGeval{"SolvedPuzzle12InDutch", "nl-NL", 12, 310, 0, "Dit is Quorbel Puzzles 12",
+                  "Congratulations!\n\nYou solved\nQuorbel Puzzles 12", true, 310},
+        MenuGeval{"FreshPuzzle52InGerman", "de-AT", 52, 260, 260, "Dieser ist Quorbel Weekly 52",
+                  "Gut gemacht!\n\nDu hast\nQuorbel Puzzles 52", false, 0}),
+    [](const ::testing::TestParamInfo<MenuGeval>& geval) { return std::string(geval.param.naam); });
+
+// Every label gets its own text: Dutch has no two alike, so a swapped label shows.
+TEST(MenuLabels, EachLabelCarriesItsOwnText) {
+  SchermenOpBal spel;
+  spel.device.SetLanguageTag("nl");
+  spel.BouwLatereStart();
+  SchermenOpBal::ZetStand(4, 200, 50);
+  spel.Opzet().PresenteerMenu();
+
+  SpelOpzet& o = spel.Opzet();
+  EXPECT_EQ(spel.Opschrift(o.BalkText), "Je prestatie balk:");
+  EXPECT_EQ(spel.Opschrift(o.TerugText), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(o.TerugNaarSpelText), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "HERSTART\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.TavrinKnopText), "MEER\nSPELLEN");
+  EXPECT_EQ(spel.Opschrift(o.VolgendSpelText), "VOLGEND\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.VorigSpelText), "VORIG\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.TavrinTerugText), "TERUG NAAR SPEL");
+}
+
+// The language is asked each time the menu opens: a change shows at the next opening only.
+TEST(MenuLabels, FollowTheDeviceLanguageAtEveryOpening) {
+  SchermenOpBal spel;
+  spel.BouwLatereStart();
+  SchermenOpBal::ZetStand(9, 200, 50);
+  SpelOpzet& o = spel.Opzet();
+  ASSERT_TRUE(spel.Druk(o.MenuKnop));
+  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART\nGAME");
+
+  spel.device.SetLanguageTag("sv-SE");
+  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART\nGAME");
+  ASSERT_TRUE(spel.Druk(o.TerugText));
+  ASSERT_TRUE(spel.Druk(o.MenuKnop));
+  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART GAME");
+
+  spel.device.SetLanguageTag("it");
+  SchermenOpBal::ZetStand(9, 200, 20);
+  spel.Opzet().PresenteerMenu();  // opening it again refreshes texts and bar
+  EXPECT_EQ(spel.Opschrift(o.KopText), "Questo è Quorbel Puzzles 9");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 180);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "screens/teksten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Regel {
+  Taal taal;
+  TekstSleutel sleutel;
+  const char* tekst;
+};
+
+// The whole table, language by language; 11 keys in each of the 8 columns.
+const std::vector<Regel> kVerwacht = {
+    {Taal::Engels, TekstSleutel::MenuTitel, "This is Quorbel Puzzles "},
+    {Taal::Engels, TekstSleutel::VoortgangsBalk, "Your progress bar:"},
+    {Taal::Engels, TekstSleutel::TerugNaarSpel, "BACK\nTO GAME"},
+    {Taal::Engels, TekstSleutel::Felicitatie, "Congratulations!\n\nYou solved\nQuorbel Puzzles "},
+    {Taal::Engels, TekstSleutel::HerstartSpel, "RESTART\nGAME"},
+    {Taal::Engels, TekstSleutel::MeerSpellen, "MORE GAMES"},
+    {Taal::Engels, TekstSleutel::VolgendSpel, "NEXT\nGAME"},
+    {Taal::Engels, TekstSleutel::VorigSpel, "PREVIOUS\nGAME"},
+    {Taal::Engels, TekstSleutel::MeerSpellenTerug, "BACK TO GAME"},
+    {Taal::Engels, TekstSleutel::Welkom, "Welcome to Quorbel Puzzles"},
+    {Taal::Engels, TekstSleutel::Regels, "\nTap once on a small line to make it thicker.\nTap once again to make a bullet.\nSurround every number with exactly that number of thick lines.\nCreate one long thick line."},
+    {Taal::Nederlands, TekstSleutel::MenuTitel, "Dit is Quorbel Puzzles "},
+    {Taal::Nederlands, TekstSleutel::VoortgangsBalk, "Je prestatie balk:"},
+    {Taal::Nederlands, TekstSleutel::TerugNaarSpel, "TERUG\nNAAR SPEL"},
+    {Taal::Nederlands, TekstSleutel::Felicitatie, "Congratulations!\n\nYou solved\nQuorbel Puzzles "},
+    {Taal::Nederlands, TekstSleutel::HerstartSpel, "HERSTART\nSPEL"},
+    {Taal::Nederlands, TekstSleutel::MeerSpellen, "MEER\nSPELLEN"},
+    {Taal::Nederlands, TekstSleutel::VolgendSpel, "VOLGEND\nSPEL"},
+    {Taal::Nederlands, TekstSleutel::VorigSpel, "VORIG\nSPEL"},
+    {Taal::Nederlands, TekstSleutel::MeerSpellenTerug, "TERUG NAAR SPEL"},
+    {Taal::Nederlands, TekstSleutel::Welkom, "Welkom bij Quorbel Puzzles"},
+    {Taal::Nederlands, TekstSleutel::Regels, "Druk op een smal lijntje en het wordt dikker.\nDruk nogmaals om een punt te zetten.\nZet om elk cijfer precies dat aantal dikke lijnen.\nMaak een lange lijn."},
+    {Taal::Frans, TekstSleutel::MenuTitel, "Voici Quorbel Puzzles "},
+    {Taal::Frans, TekstSleutel::VoortgangsBalk, "Votre barre de progression:"},
+    {Taal::Frans, TekstSleutel::TerugNaarSpel, "RETOUR AU JEU"},
+    {Taal::Frans, TekstSleutel::Felicitatie, "Toutes nos félicitations!\n\nVous avez résolu\nQuorbel Puzzles "},
+    {Taal::Frans, TekstSleutel::HerstartSpel, "RECOMMENCER LE JEU"},
+    {Taal::Frans, TekstSleutel::MeerSpellen, "PLUS DE\nJEUX"},
+    {Taal::Frans, TekstSleutel::VolgendSpel, "PROCHAIN\nJEU"},
+    {Taal::Frans, TekstSleutel::VorigSpel, "JEU\nPRÉCÉDENT"},
+    {Taal::Frans, TekstSleutel::MeerSpellenTerug, "RETOUR AU JEU"},
+    {Taal::Frans, TekstSleutel::Welkom, "Bienvenue  à Quorbel Puzzles"},
+    {Taal::Frans, TekstSleutel::Regels, "Tapez une fois sur une petite ligne pour la rendre plus épaisse.\nAppuyez à nouveau pour faire une balle.\nEntourez chaque nombre avec exactement ce nombre de lignes épaisses.\nCréez une longue ligne épaisse."},
+    {Taal::Spaans, TekstSleutel::MenuTitel, "Esto es Quorbel Puzzles "},
+    {Taal::Spaans, TekstSleutel::VoortgangsBalk, "Tu barra de progreso:"},
+    {Taal::Spaans, TekstSleutel::TerugNaarSpel, "VOLVER AL JUEGO"},
+    {Taal::Spaans, TekstSleutel::Felicitatie, "Felicidades!\n\nHas resuelto\nQuorbel Puzzles "},
+    {Taal::Spaans, TekstSleutel::HerstartSpel, "REINICIA EL JUEGO"},
+    {Taal::Spaans, TekstSleutel::MeerSpellen, "MÁS JUEGOS"},
+    {Taal::Spaans, TekstSleutel::VolgendSpel, "SIGUIENTE\nJUEGO"},
+    {Taal::Spaans, TekstSleutel::VorigSpel, "JUEGO\nANTERIOR"},
+    {Taal::Spaans, TekstSleutel::MeerSpellenTerug, "VOLVER AL JUEGO"},
+    {Taal::Spaans, TekstSleutel::Welkom, "Bienvenido a Quorbel Puzzles"},
+    {Taal::Spaans, TekstSleutel::Regels, "Toque una vez en una línea pequeña para hacerla más gruesa.\nToque una vez más para hacer una viñeta.\nRodea cada número exactamente con ese número de líneas gruesas.\nCrea una línea larga y gruesa."},
+    {Taal::Portugees, TekstSleutel::MenuTitel, "Isto é Quorbel Puzzles "},
+    {Taal::Portugees, TekstSleutel::VoortgangsBalk, "Sua barra de progresso:"},
+    {Taal::Portugees, TekstSleutel::TerugNaarSpel, "DE VOLTA AO JOGO"},
+    {Taal::Portugees, TekstSleutel::Felicitatie, "Parabéns!\n\nYou solved\nQuorbel Puzzles "},
+    {Taal::Portugees, TekstSleutel::HerstartSpel, "REINICIAR O JOGO"},
+    {Taal::Portugees, TekstSleutel::MeerSpellen, "MAIS JOGOS"},
+    {Taal::Portugees, TekstSleutel::VolgendSpel, "PRÓXIMO\nJOGO"},
+    {Taal::Portugees, TekstSleutel::VorigSpel, "JOGO\nANTERIOR"},
+    {Taal::Portugees, TekstSleutel::MeerSpellenTerug, "DE VOLTA AO JOGO"},
+    {Taal::Portugees, TekstSleutel::Welkom, "Bem-vindo ao Quorbel Puzzles"},
+    {Taal::Portugees, TekstSleutel::Regels, "Toque uma vez em uma pequena linha para torná-la mais grossa.\nToque mais uma vez para fazer uma bala.\nEnvolva cada número com exatamente esse número de linhas grossas.\nCrie uma linha longa e grossa."},
+    {Taal::Duits, TekstSleutel::MenuTitel, "Dieser ist Quorbel Weekly "},
+    {Taal::Duits, TekstSleutel::VoortgangsBalk, "Ihre Fortschrittsanzeige:"},
+    {Taal::Duits, TekstSleutel::TerugNaarSpel, "ZURÜCK ZUM SPIEL"},
+    {Taal::Duits, TekstSleutel::Felicitatie, "Gut gemacht!\n\nDu hast\nQuorbel Puzzles "},
+    {Taal::Duits, TekstSleutel::HerstartSpel, "SPIEL NEUSTARTEN"},
+    {Taal::Duits, TekstSleutel::MeerSpellen, "MEHR\nSPIELE"},
+    {Taal::Duits, TekstSleutel::VolgendSpel, "NÄCHSTES SPIEL"},
+    {Taal::Duits, TekstSleutel::VorigSpel, "VORHERIGES SPIEL"},
+    {Taal::Duits, TekstSleutel::MeerSpellenTerug, "ZURÜCK ZUM SPIEL"},
+    {Taal::Duits, TekstSleutel::Welkom, "Willkommen bei Quorbel Puzzles"},
+    {Taal::Duits, TekstSleutel::Regels, "Tippen Sie einmal auf eine kleine Linie, um sie dicker zu machen.\nTippen Sie erneut, um eine Kugel zu erstellen.\nUmranden Sie jede Zahl mit genau so vielen dicken Linien.\nErstellen Sie eine lange dicke Linie."},
+    {Taal::Italiaans, TekstSleutel::MenuTitel, "Questo è Quorbel Puzzles "},
+    {Taal::Italiaans, TekstSleutel::VoortgangsBalk, "La barra di avanzamento:"},
+    {Taal::Italiaans, TekstSleutel::TerugNaarSpel, "RITORNO AL GIOCO"},
+    {Taal::Italiaans, TekstSleutel::Felicitatie, "Congratulazioni!\n\nHai risolto\nQuorbel Puzzles "},
+    {Taal::Italiaans, TekstSleutel::HerstartSpel, "RIAVVIARE IL GIOCO"},
+    {Taal::Italiaans, TekstSleutel::MeerSpellen, "PIÙ GIOCHI"},
+    {Taal::Italiaans, TekstSleutel::VolgendSpel, "PROSSIMO\nGIOCO"},
+    {Taal::Italiaans, TekstSleutel::VorigSpel, "GIOCO\nPRECEDENTE"},
+    {Taal::Italiaans, TekstSleutel::MeerSpellenTerug, "RITORNO AL GIOCO"},
+    {Taal::Italiaans, TekstSleutel::Welkom, "Benvenuti in Quorbel Puzzles"},
+    {Taal::Italiaans, TekstSleutel::Regels, "Tocca una volta su una piccola linea per renderla più spessa.\nTocca ancora una volta per fare un proiettile.\nCirconda ogni numero esattamente con quel numero di linee spesse.\nCrea una linea lunga e spessa."},
+    {Taal::Overig, TekstSleutel::MenuTitel, "This is Quorbel Puzzles "},
+    {Taal::Overig, TekstSleutel::VoortgangsBalk, "Your progress bar:"},
+    {Taal::Overig, TekstSleutel::TerugNaarSpel, "BACK\nTO GAME"},
+    {Taal::Overig, TekstSleutel::Felicitatie, "Congratulations!\n\nYou solved\nQuorbel Puzzles "},
+    {Taal::Overig, TekstSleutel::HerstartSpel, "RESTART GAME"},
+    {Taal::Overig, TekstSleutel::MeerSpellen, "MORE\nGAMES"},
+    {Taal::Overig, TekstSleutel::VolgendSpel, "NEXT\nGAME"},
+    {Taal::Overig, TekstSleutel::VorigSpel, "PREVIOUS GAME"},
+    {Taal::Overig, TekstSleutel::MeerSpellenTerug, "BACK\nTO GAME"},
+    {Taal::Overig, TekstSleutel::Welkom, "Welcome at Quorbel Puzzles"},
+    {Taal::Overig, TekstSleutel::Regels, "\nTap once on a small line to make it thicker.\nTap once again to make a bullet.\nSurround every number with exactly that number of thick lines.\nCreate one long thick line."},
+};
+
+TEST(Teksten, EveryTextOfEveryColumnIsExactlyTheGamesOwn) {
+  ASSERT_EQ(kVerwacht.size(), 8U * 11U);
+  for (const Regel& r : kVerwacht) {
+    EXPECT_EQ(std::string(Tekst(r.sleutel, r.taal)), r.tekst)
+        << "language " << static_cast<int>(r.taal) << ", key " << static_cast<int>(r.sleutel);
+  }
+}
+
+struct TaalGeval {
+  const char* tag;
+  Taal taal;
+};
+
+TEST(Teksten, OnlyThePrimarySubtagChoosesTheColumn) {
+  const TaalGeval gevallen[] = {
+      {"en", Taal::Engels},        {"EN-gb", Taal::Engels},      {"en_US", Taal::Engels},
+      {"nl", Taal::Nederlands},    {"nl-BE", Taal::Nederlands},  {"fr-CA", Taal::Frans},
+      {"es-419", Taal::Spaans},    {"pt-BR", Taal::Portugees},   {"pt-PT", Taal::Portugees},
+      {"de-AT", Taal::Duits},      {"De", Taal::Duits},          {"it-CH", Taal::Italiaans},
+      {"sv-SE", Taal::Overig},     {"ja", Taal::Overig},         {"zh-Hant-TW", Taal::Overig},
+      {"", Taal::Overig},          {"e", Taal::Overig},          {"eng", Taal::Overig},
+      {"english", Taal::Overig},   {"-en", Taal::Overig},        {"en-", Taal::Overig},
+      {"de--AT", Taal::Overig},    {" en", Taal::Overig},        {"en US", Taal::Overig},
+      {"pt-toolongsub", Taal::Overig}, {"x-private", Taal::Overig}, {"\xc3\xa9n", Taal::Overig},
+  };
+  for (const TaalGeval& g : gevallen) {
+    EXPECT_EQ(TaalVanCode(g.tag), g.taal) << "tag '" << g.tag << "'";
+  }
+}
+
+}  // namespace
