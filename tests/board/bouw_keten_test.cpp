@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "spel_fixture.h"
+
+namespace {
+
+struct BouwStand {
+  float gezichtsveld;
+  scene::Vec3 achtergrond;
+  bool knoppen;
+};
+
+BouwStand Lees(SpelOpBal& spel) {
+  SpelOpzet& o = spel.Opzet();
+  return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(o.Achtergrond),
+          spel.platform.widgets.Shown(o.MenuKnop) && spel.platform.widgets.Shown(o.HintKnop)};
+}
+
+TEST(BouwKeten, CameraBackgroundAndButtonsDuringAndAfterTheBuild) {
+  SpelOpBal spel;
+  spel.Start();
+  for (int frame = 0; frame < 7; ++frame) {
+    const BouwStand stand = Lees(spel);
+    EXPECT_EQ(stand.gezichtsveld, 140) << frame;
+    EXPECT_EQ(stand.achtergrond.y, 6) << frame;
+    EXPECT_FALSE(stand.knoppen) << frame;
+    spel.Frames(1);
+  }
+  const BouwStand klaar = Lees(spel);
+  EXPECT_EQ(klaar.gezichtsveld, 50);
+  EXPECT_EQ(klaar.achtergrond.x, 0);
+  EXPECT_EQ(klaar.achtergrond.y, 1);
+  EXPECT_EQ(klaar.achtergrond.z, 0);
+  EXPECT_TRUE(klaar.knoppen);
+  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+}
+
+TEST(BouwKeten, EachPhaseLandsInItsFrame) {
+  SpelOpBal spel;
+  spel.store.Write("SchermKleur", 3);  // not the first start: no opening routine follows
+  spel.Start();
+  SpelOpzet& o = spel.Opzet();
+  EXPECT_EQ(o.DeSchijven[1], scene::kNone);
+  spel.Frames(1);  // frame 1: discs
+  EXPECT_NE(o.DeSchijven[272], scene::kNone);
+  EXPECT_EQ(SpelOpzet::StreepVerzameling[1][0], scene::kNone);
+  spel.Frames(2);  // frame 3: neighbours
+  EXPECT_EQ(SpelOpzet::BurenArray[1][0], 2);
+  EXPECT_EQ(SpelOpzet::StreepVerzameling[1][0], scene::kNone);
+  spel.Frames(1);  // frame 4: lines
+  EXPECT_NE(SpelOpzet::StreepVerzameling[810][3], scene::kNone);
+  EXPECT_FALSE(SpelOpzet::BouwKlaar);
+  spel.Frames(2);  // frame 6: the other tables
+  EXPECT_EQ(SpelOpzet::BuurStreepArray[810][0], 792);
+  EXPECT_FALSE(SpelOpzet::BouwKlaar);
+  spel.Frames(1);  // frame 7: dressed
+  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  EXPECT_EQ(spel.platform.routines.Running(), 0U) << "only the build's routines ran, and all ended";
+}
+
+TEST(BouwKeten, WorkingFieldsAfterTheBuild) {
+  SpelOpBal spel;
+  spel.StartEnBouw();
+  SpelOpzet& o = spel.Opzet();
+  EXPECT_EQ(SpelOpzet::StreepNr, 810);
+  EXPECT_EQ(o.SchijfT, 272);
+  EXPECT_EQ(o.DriehoekNummer, 0);
+  for (float hoek : {o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, o.x3, o.y3, o.z3}) EXPECT_EQ(hoek, 0);
+  EXPECT_EQ(SpelOpzet::SchijfNummer, 240) << "the walk ends with the edge disc of triangle 180";
+  EXPECT_EQ(SpelOpzet::BuurSchijf1, 180);
+  EXPECT_EQ(SpelOpzet::BuurSchijf2, 272);
+  EXPECT_EQ(o.StreepKleur, 0);
+  for (int x : o.StreepKleurArray) EXPECT_EQ(x, 0);
+}
+
+TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {
+  SpelOpBal spel;
+  spel.StartEnBouw();
+  std::array<scene::Vec3, 811> eerder{};
+  for (int n = 1; n <= AantalStrepen; ++n) eerder[n] = spel.platform.scene.WorldPosition(spel.Stuk(n, 3));
+
+  spel.platform.RequestReload();
+  spel.Frames(1);
+  EXPECT_EQ(spel.Opzet().DeSchijven[1], scene::kNone) << "the new scene's frame 0 starts empty";
+  EXPECT_EQ(spel.platform.camera.field_of_view, 140);
+  spel.Frames(7);
+  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const scene::Vec3 nu = spel.platform.scene.WorldPosition(spel.Stuk(n, 3));
+    ASSERT_NEAR(nu.x, eerder[n].x, 1e-5) << n;
+    ASSERT_NEAR(nu.y, eerder[n].y, 1e-5) << n;
+    ASSERT_NEAR(nu.z, eerder[n].z, 1e-5) << n;
+  }
+}
+
+}  // namespace
