@@ -15,9 +15,10 @@ foreach(i RANGE 1 9)
 endforeach()
 
 foreach(var IN LISTS QUORBEL_LINK_VARIABLES)
-  # No quotes, backslashes, spaces or control characters: the value ends up in a C++
-  # string literal and in a browser's address bar.
-  if(NOT "${${var}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[A-Za-z0-9.-]+(:[0-9]+)?(/[-A-Za-z0-9._~%!$&'()*+,;=:@/?#]*)?$")
+  # A host of dot-separated names that neither start nor end with a hyphen. No quotes,
+  # backslashes, spaces or control characters: the value ends up in a C++ string literal
+  # and in a browser's address bar.
+  if(NOT "${${var}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[A-Za-z0-9]([-A-Za-z0-9]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([-A-Za-z0-9]*[A-Za-z0-9])?)*(:[0-9]+)?(/[-A-Za-z0-9._~%!$&()*+,;=:@/?#]*)?$")
     message(FATAL_ERROR "${var} must be an absolute http or https address, not '${${var}}'")
   endif()
 endforeach()
