@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the web game and serves it on localhost; prints the address to open. PORT picks the
+# port (default 8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/native -j"$(nproc)" --target quorbel_headless
-./build/native/quorbel_headless
+bash scripts/build-web.sh >/dev/null
+exec node web/serve.mjs build/web/site "${PORT:-8080}"

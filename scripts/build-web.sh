@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The browser game as a folder of static files: build/web/site for release, and with
+# --test build/web-test/site, which also exports the browser tests' probes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export NODE_PATH=/usr/share/nodejs
+
+dir=build/web
+testing=OFF
+if [ "${1:-}" = "--test" ]; then
+  dir=build/web-test
+  testing=ON
+fi
+
+emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUORBEL_WERROR=ON \
+  -DQUORBEL_WEB_TESTING="$testing" >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target quorbel
+
+site="$dir/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$dir/quorbel.js" "$dir/quorbel.wasm" "$site/"
+cp web/index.html web/style.css web/manifest.webmanifest web/icon.svg "$site/"
+# A new build gets a new cache name, so installed copies pick it up and drop the old files.
+version=$(cat "$site"/* | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$version/" web/sw.js >"$site/sw.js"
+echo "$site"

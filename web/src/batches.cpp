@@ -1,0 +1,93 @@
+#include "batches.h"
+
+namespace {
+
+bool Drawn(scene::Shape shape) {
+  return shape != scene::Shape::Group && shape != scene::Shape::PressTarget && shape != scene::Shape::Label;
+}
+
+void Append(std::vector<float>& data, scene::Vec3 p, scene::Quat q, scene::Vec3 s) {
+  data.insert(data.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
+}
+
+}  // namespace
+
+Batches::RootLook Batches::LookOf(const scene::SceneGraph& graph, scene::Handle h) {
+  return {graph.Alive(h), graph.Shown(h), graph.MaterialOf(h)};
+}
+
+bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
+  if (graph.ChangeCount() == seen_changes_) return false;
+  if (graph.Capacity() != seen_capacity_) return true;
+  for (scene::Handle h = 0; h < graph.Capacity(); ++h) {
+    if (graph.Revision(h) <= seen_changes_) continue;
+    if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) return true;
+    const RootLook now = LookOf(graph, h);
+    const RootLook& was = root_looks_[static_cast<std::size_t>(h)];
+    if (now.alive != was.alive || now.shown != was.shown || now.material != was.material) return true;
+  }
+  return false;
+}
+
+bool Batches::Update(const scene::SceneGraph& graph) {
+  const bool rebuild = NeedsRebuild(graph);
+  seen_changes_ = graph.ChangeCount();
+  if (!rebuild) return false;
+  Rebuild(graph);
+  return true;
+}
+
+void Batches::Rebuild(const scene::SceneGraph& graph) {
+  seen_capacity_ = graph.Capacity();
+  root_looks_.assign(static_cast<std::size_t>(graph.Capacity()), RootLook{});
+  for (Batch& b : batches_) {
+    b.before.swap(b.data);
+    b.data.clear();
+  }
+  for (scene::Handle h = 0; h < graph.Capacity(); ++h) {
+    if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) continue;
+    root_looks_[static_cast<std::size_t>(h)] = LookOf(graph, h);
+    if (graph.Alive(h)) Collect(graph, h, h, Placement{});
+  }
+  for (Batch& b : batches_) b.changed = b.data != b.before;
+}
+
+void Batches::Collect(const scene::SceneGraph& graph, scene::Handle root, scene::Handle h, const Placement& at) {
+  if (!graph.Shown(h)) return;
+  const scene::Shape shape = graph.ShapeOf(h);
+  if (Drawn(shape)) Append(BatchFor(root, shape, graph.MaterialOf(h)).data, at.position, at.rotation, at.scale);
+  if (shape == scene::Shape::Label) {
+    const std::string& text = graph.LabelText(h);
+    const scene::Rgba colour = graph.LabelColour(h);
+    std::vector<float>& data = BatchFor(root, shape, scene::kNoMaterial).data;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') continue;
+      Append(data, at.position, at.rotation, at.scale);
+      // Glyphs side by side, centred on the label.
+      const float offset = static_cast<float>(i) - static_cast<float>(text.size() - 1) / 2;
+      data.insert(data.end(), {colour.r, colour.g, colour.b, colour.a, static_cast<float>(text[i] - '0'), offset});
+    }
+  }
+  // Children follow the scene graph's own rule: positions scaled by the parent's scale
+  // factor by factor, then turned by the parent's rotation.
+  for (scene::Handle c = graph.FirstChild(h); c != scene::kNone; c = graph.NextSibling(c)) {
+    const scene::Vec3 p = graph.LocalPosition(c);
+    const scene::Vec3 s = graph.LocalScale(c);
+    Placement child;
+    child.position = at.position + scene::Rotate(at.rotation, {p.x * at.scale.x, p.y * at.scale.y, p.z * at.scale.z});
+    child.rotation = at.rotation * graph.LocalRotation(c);
+    child.scale = {at.scale.x * s.x, at.scale.y * s.y, at.scale.z * s.z};
+    Collect(graph, root, c, child);
+  }
+}
+
+Batch& Batches::BatchFor(scene::Handle root, scene::Shape shape, scene::MaterialId material) {
+  for (Batch& b : batches_) {
+    if (b.root == root && b.shape == shape && b.material == material) return b;
+  }
+  Batch& b = batches_.emplace_back();
+  b.root = root;
+  b.shape = shape;
+  b.material = material;
+  return b;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "scene/scene_graph.h"
+
+// The visible scene sorted into instance lists, one per (root, shape, material), and the
+// digits of labels into one glyph list per root. Placements are relative to the root object,
+// so turning a root (the ball) changes no list: only the root's own placement is read anew
+// at every draw. Lists are rebuilt only when something below a root, or a root's look,
+// changed.
+struct Batch {
+  scene::Handle root = scene::kNone;
+  scene::Shape shape = scene::Shape::Group;
+  scene::MaterialId material = scene::kNoMaterial;
+  // Per instance: position (3), rotation x, y, z, w (4), scale (3); for glyphs also the
+  // colour (4), the digit and its offset across the label (2).
+  std::vector<float> data;
+  std::vector<float> before;  // data of the previous rebuild
+  bool changed = false;       // data differs from before
+};
+
+inline constexpr int kInstanceFloats = 10;
+inline constexpr int kGlyphFloats = 16;
+
+class Batches {
+ public:
+  // True when the lists were rebuilt; batches whose data changed are marked.
+  bool Update(const scene::SceneGraph& graph);
+  // A batch keeps its place in the list for good; one with nothing to draw is empty.
+  const std::vector<Batch>& All() const { return batches_; }
+
+ private:
+  struct Placement {
+    scene::Vec3 position;
+    scene::Quat rotation;
+    scene::Vec3 scale{1, 1, 1};
+  };
+  struct RootLook {
+    bool alive = false, shown = false;
+    scene::MaterialId material = scene::kNoMaterial;
+  };
+
+  bool NeedsRebuild(const scene::SceneGraph& graph);
+  void Rebuild(const scene::SceneGraph& graph);
+  void Collect(const scene::SceneGraph& graph, scene::Handle root, scene::Handle h, const Placement& at);
+  Batch& BatchFor(scene::Handle root, scene::Shape shape, scene::MaterialId material);
+  static RootLook LookOf(const scene::SceneGraph& graph, scene::Handle h);
+
+  std::vector<Batch> batches_;
+  std::vector<RootLook> root_looks_;
+  std::uint64_t seen_changes_ = 0;
+  scene::Handle seen_capacity_ = -1;
+};

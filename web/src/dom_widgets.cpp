@@ -1,0 +1,71 @@
+#include "dom_widgets.h"
+
+#include <emscripten.h>
+
+EM_JS(void, js_widgets_clear, (), {
+  document.getElementById("ui").replaceChildren();
+  Module.widgetElements = [];
+});
+
+// Every element is reachable by its widget's name as id "w-<name>", for the style sheet.
+EM_JS(void, js_widget_make, (int handle, int kind, int parent, const char* name), {
+  const tags = ["div", "button", "div", "div", "span"];
+  const classes = ["panel", "button", "label", "slider", "image"];
+  const element = document.createElement(tags[kind]);
+  element.className = classes[kind];
+  element.id = "w-" + UTF8ToString(name);
+  if (kind === 1) {
+    element.type = "button";
+    element.addEventListener("click", () => Module._quorbel_press_widget(handle));
+  }
+  if (kind === 3) element.appendChild(document.createElement("div")).className = "fill";
+  const host = parent >= 0 ? Module.widgetElements[parent] : document.getElementById("ui");
+  host.appendChild(element);
+  Module.widgetElements[handle] = element;
+});
+
+EM_JS(void, js_widget_write,
+      (int handle, int kind, int shown, int usable, const char* text, float r, float g, float b, float a,
+       float maximum, float value),
+      {
+        const element = Module.widgetElements[handle];
+        element.hidden = !shown;
+        const colour = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+        if (kind === 1) element.disabled = !usable;
+        if (kind === 1 || kind === 2) {
+          // A button's own text sits before its children (a colour button's marker).
+          let node = element.firstChild;
+          if (!node || node.nodeType !== Node.TEXT_NODE) node = element.insertBefore(document.createTextNode(""), element.firstChild);
+          node.data = UTF8ToString(text);
+          element.style.color = colour;
+        }
+        if (kind === 3) {
+          element.firstChild.style.width = (maximum > 0 ? 100 * value / maximum : 0) + "%";
+          element.setAttribute("role", "progressbar");
+          element.setAttribute("aria-valuemax", maximum);
+          element.setAttribute("aria-valuenow", value);
+        }
+        if (kind === 4) element.style.backgroundColor = colour;
+      });
+
+void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
+  if (new_scene) {
+    js_widgets_clear();
+    written_.clear();
+  } else if (widgets.ChangeCount() == seen_changes_) {
+    return;
+  }
+  seen_changes_ = widgets.ChangeCount();
+  for (scene::Handle w = 0; w < widgets.Count(); ++w) {
+    const auto i = static_cast<std::size_t>(w);
+    if (i >= written_.size()) {
+      js_widget_make(w, static_cast<int>(widgets.Kind(w)), widgets.Parent(w), widgets.Name(w).c_str());
+      written_.push_back(0);
+    }
+    if (written_[i] == widgets.Revision(w)) continue;
+    written_[i] = widgets.Revision(w);
+    const scene::Rgba c = widgets.Colour(w);
+    js_widget_write(w, static_cast<int>(widgets.Kind(w)), widgets.Shown(w), widgets.Usable(w), widgets.Text(w).c_str(),
+                    c.r, c.g, c.b, c.a, widgets.SliderMaximum(w), widgets.SliderValue(w));
+  }
+}

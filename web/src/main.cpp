@@ -1,0 +1,103 @@
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "board/spel_opzet.h"
+#include "screens/spel_scene.h"
+#include "web_game.h"
+
+namespace {
+
+WebGame* game = nullptr;
+
+// Frames longer than this (a tab in the background) count as this long, so a hint's waits do
+// not all run out in one step.
+constexpr double kLongestFrameSeconds = 0.25;
+
+EM_JS(void, js_mark_playable, (), {
+  performance.mark("quorbel-playable");
+  document.documentElement.dataset.playable = "yes";
+});
+
+EM_JS(void, js_say_no_webgl2, (), {
+  document.getElementById("no-webgl").hidden = false;
+});
+
+EM_BOOL OnFrame(double now_ms, void*) {
+  game->Frame(now_ms);
+  return EM_TRUE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+  game->Resize();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+WebGame* RunningGame() { return game; }
+
+WebGame::WebGame() {
+  platform.Start([this](scene::Platform& p) {
+    ++scenes_started;
+    return MaakSpelScene(p);
+  });
+  Resize();
+}
+
+void WebGame::Resize() {
+  double css_width = 0, css_height = 0;
+  emscripten_get_element_css_size("#canvas", &css_width, &css_height);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  view.width = static_cast<float>(std::fmax(css_width, 1));
+  view.height = static_cast<float>(std::fmax(css_height, 1));
+  pixel_width = static_cast<int>(std::lround(view.width * ratio));
+  pixel_height = static_cast<int>(std::lround(view.height * ratio));
+  emscripten_set_canvas_element_size("#canvas", pixel_width, pixel_height);
+}
+
+void WebGame::Frame(double now_ms) {
+  const double seconds = last_ms < 0 ? 1.0 / 60 : std::fmin((now_ms - last_ms) / 1000, kLongestFrameSeconds);
+  last_ms = now_ms;
+  const double start = emscripten_get_now();
+
+  input.BeginFrame();
+  platform.Frame(seconds);
+  input.EndFrame();
+
+  widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
+  scenes_mirrored = scenes_started;
+  view.camera = platform.camera;
+  renderer.Render(platform.scene, view, pixel_width, pixel_height);
+  work_ms = emscripten_get_now() - start;
+
+  if (!announced_playable && SpelOpzet::BouwKlaar) {
+    announced_playable = true;
+    js_mark_playable();
+  }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
+  if (game != nullptr && handle >= 0 && handle < game->platform.widgets.Count()) game->platform.widgets.Press(handle);
+}
+
+int main() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.antialias = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+  if (context <= 0) {
+    js_say_no_webgl2();
+    return 0;
+  }
+  emscripten_webgl_make_context_current(context);
+  game = new WebGame();
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+  emscripten_request_animation_frame_loop(OnFrame, nullptr);
+  return 0;
+}

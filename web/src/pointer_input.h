@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "scene/platform.h"
+#include "view.h"
+
+// Touches, the mouse and the wheel, turned into what the game reads: presses on press targets
+// between frames, and every frame the list of active touches with their movement. A held
+// mouse button is one more touch; a wheel turn is a two-finger pinch for one frame.
+class PointerInput {
+ public:
+  // Listens on the canvas "#canvas", which fills the window from its top left corner.
+  PointerInput(scene::Platform& platform, const View& view);
+  PointerInput(const PointerInput&) = delete;
+  PointerInput& operator=(const PointerInput&) = delete;
+
+  void BeginFrame();
+  void EndFrame();
+
+  void Down(int id, scene::Vec2 pixel);
+  void Move(int id, scene::Vec2 pixel);
+  void Up(int id, scene::Vec2 pixel);
+  void Wheel(float pixels);
+  // Window coordinates (y down) into the game's pixels (y up).
+  scene::Vec2 Pixel(long client_x, long client_y) const;
+
+ private:
+  struct Pointer {
+    int id;
+    scene::Vec2 position;
+    scene::Vec2 at_last_frame;
+  };
+  Pointer* Find(int id);
+
+  scene::Platform& platform_;
+  const View& view_;
+  std::vector<Pointer> pointers_;  // in the order they went down
+  float wheel_ = 0;
+};

@@ -1,0 +1,181 @@
+#include "renderer.h"
+
+#include "digit_atlas.h"
+#include "meshes.h"
+
+namespace {
+
+constexpr GLsizei kVertexStride = 6 * sizeof(float);
+
+bool Same(const scene::Camera& a, const scene::Camera& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.position.z == b.position.z &&
+         a.rotation.w == b.rotation.w && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
+         a.rotation.z == b.rotation.z && a.field_of_view == b.field_of_view;
+}
+
+void InstanceAttribute(GLuint location, GLint size, GLsizei stride, int offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(static_cast<std::intptr_t>(offset * sizeof(float))));
+  glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+Renderer::MeshBuffers Renderer::Load(const Mesh& mesh) {
+  MeshBuffers m;
+  glGenBuffers(1, &m.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &m.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  m.count = static_cast<GLsizei>(mesh.indices.size());
+  return m;
+}
+
+Renderer::Renderer()
+    : ball_(Load(MakeSphere(48, 32))),
+      bullet_(Load(MakeSphere(12, 8))),
+      rod_(Load(MakeCylinder(8))),
+      disc_(Load(MakeCylinder(32))),
+      // The background must fill the widest view the field of view allows.
+      plane_(Load(MakePlane(400))),
+      glyph_(Load(MakePlane(0.5F))),
+      shapes_(MakeShapeProgram()),
+      glyphs_(MakeGlyphProgram()),
+      atlas_(MakeDigitAtlas()) {
+  glEnable(GL_DEPTH_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+}
+
+const Renderer::MeshBuffers& Renderer::MeshFor(scene::Shape shape) const {
+  switch (shape) {
+    case scene::Shape::BallBody: return ball_;
+    case scene::Shape::Bullet: return bullet_;
+    case scene::Shape::Rod: return rod_;
+    case scene::Shape::Background: return plane_;
+    case scene::Shape::Label: return glyph_;
+    default: return disc_;
+  }
+}
+
+void Renderer::Upload(const Batch& batch, GpuBatch& gpu) {
+  const bool glyph = batch.shape == scene::Shape::Label;
+  const int floats = glyph ? kGlyphFloats : kInstanceFloats;
+  if (gpu.vao == 0) {
+    const MeshBuffers& mesh = MeshFor(batch.shape);
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glEnableVertexAttribArray(kVertexPosition);
+    glVertexAttribPointer(kVertexPosition, 3, GL_FLOAT, GL_FALSE, kVertexStride, nullptr);
+    glEnableVertexAttribArray(kVertexNormal);
+    glVertexAttribPointer(kVertexNormal, 3, GL_FLOAT, GL_FALSE, kVertexStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glGenBuffers(1, &gpu.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
+    const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+    InstanceAttribute(kInstancePosition, 3, stride, 0);
+    InstanceAttribute(kInstanceRotation, 4, stride, 3);
+    InstanceAttribute(kInstanceScale, 3, stride, 7);
+    if (glyph) {
+      InstanceAttribute(kGlyphColour, 4, stride, 10);
+      InstanceAttribute(kGlyphDigit, 2, stride, 14);
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.data.size() * sizeof(float)), batch.data.data(),
+               GL_DYNAMIC_DRAW);
+  gpu.count = static_cast<GLsizei>(batch.data.size() / static_cast<std::size_t>(floats));
+}
+
+bool Renderer::Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const {
+  return graph.ChangeCount() == drawn_changes_ && pixel_width == drawn_width_ && pixel_height == drawn_height_ &&
+         view.width == drawn_view_.width && view.height == drawn_view_.height && Same(view.camera, drawn_view_.camera);
+}
+
+bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) {
+  if (Unchanged(graph, view, pixel_width, pixel_height)) return false;
+  drawn_changes_ = graph.ChangeCount();
+  drawn_view_ = view;
+  drawn_width_ = pixel_width;
+  drawn_height_ = pixel_height;
+
+  if (batches_.Update(graph)) {
+    const std::vector<Batch>& all = batches_.All();
+    gpu_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].changed || gpu_[i].vao == 0) Upload(all[i], gpu_[i]);
+    }
+  }
+
+  glViewport(0, 0, pixel_width, pixel_height);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  draw_calls_ = 0;
+  DrawShapes(graph, view);
+  DrawGlyphs(graph, view);
+  glBindVertexArray(0);
+  return true;
+}
+
+void Renderer::SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation,
+                       GLint scale) const {
+  const scene::Vec3 p = graph.LocalPosition(root);
+  const scene::Quat q = graph.LocalRotation(root);
+  const scene::Vec3 s = graph.LocalScale(root);
+  glUniform3f(position, p.x, p.y, p.z);
+  glUniform4f(rotation, q.x, q.y, q.z, q.w);
+  glUniform3f(scale, s.x, s.y, s.z);
+}
+
+void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view) {
+  glUseProgram(shapes_.id);
+  glUniformMatrix4fv(shapes_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
+  // Light from over the viewer's left shoulder, fixed to the camera.
+  const scene::Vec3 light = scene::Rotate(view.camera.rotation, scene::Normalized(scene::Vec3{-0.35F, 0.45F, 1}));
+  glUniform3f(shapes_.light, light.x, light.y, light.z);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  const std::vector<Batch>& all = batches_.All();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Batch& b = all[i];
+    if (b.shape == scene::Shape::Label || gpu_[i].count == 0) continue;
+    scene::Rgba colour;
+    if (b.material >= 0 && static_cast<std::size_t>(b.material) < graph.MaterialCount()) {
+      colour = graph.GetMaterial(b.material).colour;
+    }
+    if (colour.a <= 0) continue;
+    SetRoot(graph, b.root, shapes_.root_position, shapes_.root_rotation, shapes_.root_scale);
+    glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);
+    glUniform1f(shapes_.lit, b.shape == scene::Shape::Background ? 0.0F : 1.0F);
+    glBindVertexArray(gpu_[i].vao);
+    glDrawElementsInstanced(GL_TRIANGLES, MeshFor(b.shape).count, GL_UNSIGNED_SHORT, nullptr, gpu_[i].count);
+    ++draw_calls_;
+  }
+}
+
+void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
+  glUseProgram(glyphs_.id);
+  glUniformMatrix4fv(glyphs_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glUniform1i(glyphs_.atlas, 0);
+  // Glyph quads are laid out mirrored in z, so both of their sides are drawn.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  const std::vector<Batch>& all = batches_.All();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].shape != scene::Shape::Label || gpu_[i].count == 0) continue;
+    SetRoot(graph, all[i].root, glyphs_.root_position, glyphs_.root_rotation, glyphs_.root_scale);
+    glBindVertexArray(gpu_[i].vao);
+    glDrawElementsInstanced(GL_TRIANGLES, glyph_.count, GL_UNSIGNED_SHORT, nullptr, gpu_[i].count);
+    ++draw_calls_;
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "batches.h"
+#include "shaders.h"
+#include "view.h"
+
+// Draws the scene graph with WebGL2: one instanced draw per batch, instance data uploaded
+// only for batches whose data changed. Needs a current context.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws when the scene, the camera or the canvas changed since the last drawing; an
+  // undrawn frame keeps showing the last one. Returns whether it drew.
+  bool Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height);
+  // Of the last drawing.
+  int DrawCalls() const { return draw_calls_; }
+
+ private:
+  struct MeshBuffers {
+    GLuint vertices = 0, indices = 0;
+    GLsizei count = 0;
+  };
+  struct GpuBatch {
+    GLuint vao = 0, instances = 0;
+    GLsizei count = 0;
+  };
+
+  static MeshBuffers Load(const struct Mesh& mesh);
+  const MeshBuffers& MeshFor(scene::Shape shape) const;
+  void Upload(const Batch& batch, GpuBatch& gpu);
+  bool Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const;
+  void DrawShapes(const scene::SceneGraph& graph, const View& view);
+  void DrawGlyphs(const scene::SceneGraph& graph, const View& view);
+  void SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation, GLint scale) const;
+
+  Batches batches_;
+  std::vector<GpuBatch> gpu_;
+  MeshBuffers ball_, bullet_, rod_, disc_, plane_, glyph_;
+  ShapeProgram shapes_;
+  GlyphProgram glyphs_;
+  GLuint atlas_ = 0;
+
+  std::uint64_t drawn_changes_ = ~std::uint64_t{0};
+  View drawn_view_;
+  int drawn_width_ = 0, drawn_height_ = 0;
+  int draw_calls_ = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+// The two programs of the renderer: lit shapes and label glyphs. Both place an instance
+// relative to its root and the root in the world (see batches.h).
+struct ShapeProgram {
+  GLuint id = 0;
+  GLint view_projection, root_position, root_rotation, root_scale, colour, light, lit;
+};
+
+struct GlyphProgram {
+  GLuint id = 0;
+  GLint view_projection, root_position, root_rotation, root_scale, atlas;
+};
+
+ShapeProgram MakeShapeProgram();
+GlyphProgram MakeGlyphProgram();
+
+// Vertex attribute locations shared by both programs.
+enum Attribute : GLuint {
+  kVertexPosition = 0,
+  kVertexNormal = 1,
+  kInstancePosition = 2,
+  kInstanceRotation = 3,
+  kInstanceScale = 4,
+  kGlyphColour = 5,
+  kGlyphDigit = 6,
+};

@@ -1,0 +1,27 @@
+#include "web_device.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+EM_JS(char*, js_language_tag, (), {
+  const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  const size = lengthBytesUTF8(tag) + 1;
+  const text = _malloc(size);
+  stringToUTF8(tag, text, size);
+  return text;
+});
+
+// The opened page gets no handle back to the game.
+EM_JS(void, js_open_address, (const char* address), {
+  window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+});
+
+std::string WebDevice::LanguageTag() const {
+  char* text = js_language_tag();
+  std::string tag(text);
+  std::free(text);
+  return tag;
+}
+
+void WebDevice::OpenAddress(const std::string& address) { js_open_address(address.c_str()); }

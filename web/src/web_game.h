@@ -1,0 +1,36 @@
+#pragma once
+#include "dom_widgets.h"
+#include "pointer_input.h"
+#include "renderer.h"
+#include "scene/platform.h"
+#include "view.h"
+#include "web_device.h"
+#include "web_store.h"
+
+// Everything the page runs: the platform with its browser store and device, the view, the
+// renderer, the input and the DOM widgets. Made once a WebGL2 context is current.
+struct WebGame {
+  WebGame();
+
+  // One animation frame at `now_ms` of the page's clock.
+  void Frame(double now_ms);
+  void Resize();
+
+  WebStore store;
+  WebDevice device;
+  scene::Platform platform{store, device};
+  View view;
+  Renderer renderer;
+  PointerInput input{platform, view};
+  DomWidgets widgets;
+
+  int pixel_width = 0, pixel_height = 0;
+  int scenes_started = 0;
+  int scenes_mirrored = 0;
+  double last_ms = -1;
+  double work_ms = 0;  // C++ time of the last frame
+  bool announced_playable = false;
+};
+
+// The running game, for the page's callbacks.
+WebGame* RunningGame();

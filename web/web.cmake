@@ -1,0 +1,17 @@
+# The browser build: the game code plus web/src, linked to quorbel.js + quorbel.wasm. The page,
+# style, manifest and service worker are copied beside them by scripts/build-web.sh.
+option(QUORBEL_WEB_TESTING "Export the browser tests' probes (never in a release)" OFF)
+
+file(GLOB QUORBEL_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/src/*.cpp)
+if(NOT QUORBEL_WEB_TESTING)
+  list(FILTER QUORBEL_WEB_SOURCES EXCLUDE REGEX "test_probes\\.cpp$")
+endif()
+
+add_executable(quorbel ${QUORBEL_WEB_SOURCES})
+target_link_libraries(quorbel PRIVATE quorbel_game)
+target_include_directories(quorbel PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src)
+set_target_properties(quorbel PROPERTIES SUFFIX ".js")
+target_link_options(quorbel PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sTEXTDECODER=2 -sSUPPORT_ERRNO=0)
