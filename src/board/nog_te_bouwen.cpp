@@ -8,11 +8,3 @@
 
 bool SelecteerPuzzel(int, AntwoordRij&, SchijfRij&) { return false; }
 
-void SpelOpzet::ToonHint() {}
-void SpelOpzet::KleurStreng() {}
-void SpelOpzet::KleurStrepen2() {}
-void SpelOpzet::ZetHintPunt() {}
-void SpelOpzet::ZetHintStreep() {}
-void SpelOpzet::FouteLijnCorrectie() {}
-void SpelOpzet::EindeHintProcedure() {}
-

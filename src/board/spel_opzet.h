@@ -116,7 +116,8 @@ class SpelOpzet {
   // Hints.
   void ToonHint();
   void KleurStreng();
-  void KleurStrepen2();
+  // True when it found a closing or last line and started its hint.
+  bool KleurStrepen2();
   void ZetHintPunt();
   void ZetHintStreep();
   void FouteLijnCorrectie();

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "hints/hint_bord_fixture.h"
+#include "hints/hint_spel_fixture.h"
+
+namespace {
+
+// Vertex 0 of disc 181: its line 0, its outside line 0 and its line 1.
+const int kA = HintBord::Lijn(181, 0);
+const int kO = HintBord::Buiten(181, 0);
+const int kB = HintBord::Lijn(181, 1);
+
+class HintAnimatie : public testing::Test {
+ protected:
+  HintSpel spel;
+  scene::SceneGraph& g() { return spel.platform.scene; }
+};
+
+TEST_F(HintAnimatie, ABulletHintBlinksInYellowThenSetsAndStoresTheBullet) {
+  spel.BouwMet({kA, kB, kO + 1, kO + 2});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  ASSERT_EQ(OpslagSpellen::FoutTeller, 2);
+  spel.Hint();
+  EXPECT_TRUE(spel.Geblokkeerd());
+  EXPECT_FALSE(spel.KnoppenBruikbaar());
+  EXPECT_EQ(spel.Opzet().STNR, kO);
+
+  spel.WachtOpHint();
+  EXPECT_EQ(HintSpel::Stand(kO), 2);
+  EXPECT_EQ(spel.Opgeslagen(kO), 2);
+  EXPECT_EQ(OpslagSpellen::FoutTeller, 2);
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 0)));
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 2)));
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 2)), spel.Opzet().GoedGeel);
+  EXPECT_FALSE(spel.Geblokkeerd());
+  EXPECT_TRUE(spel.KnoppenBruikbaar());
+}
+
+TEST_F(HintAnimatie, AThickHintReplacesTheThinLineAndLowersTheCounter) {
+  spel.BouwMet({kA, kO, kB + 1});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  spel.Tik(kB);  // thick, then bullet
+  ASSERT_EQ(OpslagSpellen::FoutTeller, 2);
+  spel.Hint();
+  spel.WachtOpHint();
+  EXPECT_EQ(HintSpel::Stand(kO), 1);
+  EXPECT_EQ(spel.Opgeslagen(kO), 1);
+  EXPECT_EQ(OpslagSpellen::FoutTeller, 1);
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 1)));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 1)), spel.Opzet().GoedGeel);
+}
+
+struct CorrectieGeval {
+  bool antwoord;  // is the line part of the answer
+  int tikken;     // taps that bring it into its wrong state
+  int fout, goed;
+  bool dunZichtbaar, dikZichtbaar, puntZichtbaar;
+};
+
+class Correctie : public HintAnimatie, public testing::WithParamInterface<CorrectieGeval> {};
+
+TEST_P(Correctie, RedThenYellowThenTheRightState) {
+  const CorrectieGeval& c = GetParam();
+  const int lijn = 400;
+  if (c.antwoord) {
+    spel.BouwMet({lijn, 401});
+  } else {
+    spel.BouwMet({401});
+  }
+  for (int i = 0; i < c.tikken; ++i) spel.Tik(lijn);
+  const int fouten = OpslagSpellen::FoutTeller;
+  spel.Hint();
+  EXPECT_EQ(spel.Opzet().FTST, c.fout);
+  EXPECT_EQ(spel.Opzet().GDST, c.goed);
+  spel.WachtOpHint();
+  EXPECT_EQ(HintSpel::Stand(lijn), c.goed);
+  EXPECT_EQ(spel.Opgeslagen(lijn), c.goed);
+  EXPECT_EQ(OpslagSpellen::FoutTeller, fouten - 1);
+  EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 0)), c.dunZichtbaar);
+  EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 1)), c.dikZichtbaar);
+  EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 2)), c.puntZichtbaar);
+  // The hint colours stay for the rest of the scene.
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.fout)), spel.Opzet().FoutRood);
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.goed)), spel.Opzet().GoedGeel);
+}
+
+INSTANTIATE_TEST_SUITE_P(FouteLijnCorrectie, Correctie,
+                         testing::Values(CorrectieGeval{true, 2, 2, 1, false, true, false},
+                                         CorrectieGeval{false, 1, 1, 2, true, false, true}));
+
+TEST_F(HintAnimatie, BrokenOffBeforeItsLastStepAHintLeavesLineAndStoreAsTheyWere) {
+  spel.BouwMet({kA, kB, kO + 1, kO + 2});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  spel.Hint();
+  // The blinking alone lasts a second: half of it has not reached the last step.
+  spel.Wacht(0.5);
+  EXPECT_EQ(HintSpel::Stand(kO), 0);
+  EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
+  EXPECT_TRUE(spel.Geblokkeerd());
+  EXPECT_FALSE(spel.KnoppenBruikbaar());
+  EXPECT_FALSE(spel.Druk(spel.Opzet().HintKnop));
+}
+
+TEST_F(HintAnimatie, ASearchThatFindsNothingGivesTheButtonsBackAtOnce) {
+  spel.BouwMet({kA, kB});
+  spel.Hint();
+  EXPECT_FALSE(spel.Geblokkeerd());
+  EXPECT_TRUE(spel.KnoppenBruikbaar());
+  EXPECT_EQ(spel.platform.routines.Running(), 0U);
+  EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
+}
+
+TEST_F(HintAnimatie, AHintOnASolvedBoardRestoresTheSolvedLook) {
+  spel.BouwMet({kA, kB});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  ASSERT_EQ(OpslagSpellen::FoutTeller, 0);
+  spel.Hint();
+  spel.WachtOpHint();
+  EXPECT_EQ(HintSpel::Stand(kO), 2);
+  EXPECT_TRUE(spel.Geblokkeerd());
+  EXPECT_TRUE(spel.KnoppenBruikbaar());
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 2)));
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kA, 1)));
+}
+
+TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
+  spel.BouwMet({kA, kB, 700});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  spel.Hint();  // the vertex rule rules out the third line at kA and kB
+  spel.WachtOpHint();
+  ASSERT_EQ(OpslagSpellen::FoutTeller, 1);
+  spel.Hint();  // one answer line missing: the strand stage draws it
+  EXPECT_EQ(spel.Opzet().STNR, 700);
+  spel.WachtOpHint();
+  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_TRUE(spel.Geblokkeerd());
+  for (const int lijn : {kA, kB, 700}) EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(lijn, 1))) << lijn;
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 2)));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(1, 0)));
+}
+
+}  // namespace
