@@ -147,3 +147,34 @@ TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Game time from the hint colour appearing on `stuk` to the line taking its new state, run
+// in steps of a millisecond so the waits are measured closely.
+double KleurTotStand(HintSpel& spel, int lijn, scene::Handle stuk, scene::MaterialId kleur) {
+  const int voor = HintSpel::Stand(lijn);
+  double gekleurd = -1;
+  for (int i = 0; i < 10000 && HintSpel::Stand(lijn) == voor; ++i) {
+    spel.platform.Frame(0.001);
+    if (gekleurd < 0 && spel.platform.scene.MaterialOf(stuk) == kleur) gekleurd = spel.platform.clock.Now();
+  }
+  return spel.platform.clock.Now() - gekleurd;
+}
+
+TEST_F(HintAnimatie, ABulletBlinksForOneSecond) {
+  spel.BouwMet({kA, kB, kO + 1, kO + 2});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  spel.Hint();
+  EXPECT_NEAR(KleurTotStand(spel, kO, spel.Stuk(kO, 2), spel.Opzet().GoedGeel), 1.0, 0.006);
+}
+
+TEST_F(HintAnimatie, ACorrectionBlinksForOnePointEightSeconds) {
+  spel.BouwMet({401});
+  spel.Tik(400);
+  spel.Hint();
+  EXPECT_NEAR(KleurTotStand(spel, 400, spel.Stuk(400, 1), spel.Opzet().FoutRood), 1.8, 0.009);
+}
+
+}  // namespace
