@@ -24,6 +24,23 @@ EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
 
+struct CanvasSize {
+  float css_width, css_height;
+  int pixel_width, pixel_height;
+};
+
+// The canvas's drawing buffer in device pixels, so the ball stays sharp on dense screens.
+CanvasSize FitCanvas() {
+  double css_width = 0, css_height = 0;
+  emscripten_get_element_css_size("#canvas", &css_width, &css_height);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  CanvasSize size{static_cast<float>(std::fmax(css_width, 1)), static_cast<float>(std::fmax(css_height, 1)), 0, 0};
+  size.pixel_width = static_cast<int>(std::lround(size.css_width * ratio));
+  size.pixel_height = static_cast<int>(std::lround(size.css_height * ratio));
+  emscripten_set_canvas_element_size("#canvas", size.pixel_width, size.pixel_height);
+  return size;
+}
+
 EM_BOOL OnFrame(double now_ms, void*) {
   game->Frame(now_ms);
   return EM_TRUE;
@@ -47,14 +64,11 @@ WebGame::WebGame() {
 }
 
 void WebGame::Resize() {
-  double css_width = 0, css_height = 0;
-  emscripten_get_element_css_size("#canvas", &css_width, &css_height);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  view.width = static_cast<float>(std::fmax(css_width, 1));
-  view.height = static_cast<float>(std::fmax(css_height, 1));
-  pixel_width = static_cast<int>(std::lround(view.width * ratio));
-  pixel_height = static_cast<int>(std::lround(view.height * ratio));
-  emscripten_set_canvas_element_size("#canvas", pixel_width, pixel_height);
+  const CanvasSize size = FitCanvas();
+  view.width = size.css_width;
+  view.height = size.css_height;
+  pixel_width = size.pixel_width;
+  pixel_height = size.pixel_height;
 }
 
 void WebGame::Frame(double now_ms) {
@@ -83,6 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
 }
 
 int main() {
+  // Sized before the context exists, so its buffers are made once at the right size.
+  FitCanvas();
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;

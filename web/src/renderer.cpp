@@ -142,22 +142,29 @@ void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view) {
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
+  // Small pieces first and the large ball body and background last, so that the depth test
+  // spares shading what they would hide.
   const std::vector<Batch>& all = batches_.All();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const Batch& b = all[i];
-    if (b.shape == scene::Shape::Label || gpu_[i].count == 0) continue;
-    scene::Rgba colour;
-    if (b.material >= 0 && static_cast<std::size_t>(b.material) < graph.MaterialCount()) {
-      colour = graph.GetMaterial(b.material).colour;
+  for (const scene::Shape pass : {scene::Shape::Disc, scene::Shape::NumberMarker, scene::Shape::Rod,
+                                  scene::Shape::Bullet, scene::Shape::BallBody, scene::Shape::Background}) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].shape == pass && gpu_[i].count > 0) DrawShape(graph, all[i], gpu_[i]);
     }
-    if (colour.a <= 0) continue;
-    SetRoot(graph, b.root, shapes_.root_position, shapes_.root_rotation, shapes_.root_scale);
-    glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);
-    glUniform1f(shapes_.lit, b.shape == scene::Shape::Background ? 0.0F : 1.0F);
-    glBindVertexArray(gpu_[i].vao);
-    glDrawElementsInstanced(GL_TRIANGLES, MeshFor(b.shape).count, GL_UNSIGNED_SHORT, nullptr, gpu_[i].count);
-    ++draw_calls_;
   }
+}
+
+void Renderer::DrawShape(const scene::SceneGraph& graph, const Batch& b, const GpuBatch& gpu) {
+  scene::Rgba colour;
+  if (b.material >= 0 && static_cast<std::size_t>(b.material) < graph.MaterialCount()) {
+    colour = graph.GetMaterial(b.material).colour;
+  }
+  if (colour.a <= 0) return;
+  SetRoot(graph, b.root, shapes_.root_position, shapes_.root_rotation, shapes_.root_scale);
+  glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);
+  glUniform1f(shapes_.lit, b.shape == scene::Shape::Background ? 0.0F : 1.0F);
+  glBindVertexArray(gpu.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, MeshFor(b.shape).count, GL_UNSIGNED_SHORT, nullptr, gpu.count);
+  ++draw_calls_;
 }
 
 void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {

@@ -37,6 +37,7 @@ class Renderer {
   void Upload(const Batch& batch, GpuBatch& gpu);
   bool Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const;
   void DrawShapes(const scene::SceneGraph& graph, const View& view);
+  void DrawShape(const scene::SceneGraph& graph, const Batch& batch, const GpuBatch& gpu);
   void DrawGlyphs(const scene::SceneGraph& graph, const View& view);
   void SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation, GLint scale) const;
 

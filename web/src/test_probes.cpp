@@ -1,0 +1,85 @@
+// Probes for the browser tests, built only with QUORBEL_WEB_TESTING. They read the game and
+// place the ball; taps and drags still come as real touch events.
+#include <emscripten.h>
+
+#include "board/spel_opzet.h"
+#include "puzzles/opslag_spellen.h"
+#include "screens/spel_scene.h"
+#include "web_game.h"
+
+namespace {
+
+scene::Handle Target(int line) { return SpelOpzet::StreepVerzameling[static_cast<std::size_t>(line)][3]; }
+
+scene::Handle BallRoot() { return HuidigeSpelOpzet(RunningGame()->platform)->Centrum; }
+
+// Page coordinates (y down) of the line's press target.
+scene::Vec2 OnPage(int line) {
+  const WebGame& game = *RunningGame();
+  const scene::Vec2 p = game.view.ToPixel(game.platform.scene.WorldPosition(Target(line)));
+  return {p.x, game.view.height - p.y};
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE float quorbel_test_line_x(int line) { return OnPage(line).x; }
+EMSCRIPTEN_KEEPALIVE float quorbel_test_line_y(int line) { return OnPage(line).y; }
+
+// 1 when the line's press target is on the half of the ball that faces the camera.
+EMSCRIPTEN_KEEPALIVE int quorbel_test_line_faces_camera(int line) {
+  const WebGame& game = *RunningGame();
+  const scene::SceneGraph& g = game.platform.scene;
+  const scene::Vec3 p = g.WorldPosition(Target(line));
+  return scene::Dot(p - g.WorldPosition(BallRoot()), game.platform.camera.position - p) > 0 ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int quorbel_test_line_state(int line) {
+  return OpslagSpellen::SpeelWaarden[static_cast<std::size_t>(line)];
+}
+
+EMSCRIPTEN_KEEPALIVE int quorbel_test_answer(int line) {
+  return OpslagSpellen::AntwoordWaarden[static_cast<std::size_t>(line)];
+}
+
+// Bit k set when slot k of the line is drawn.
+EMSCRIPTEN_KEEPALIVE int quorbel_test_line_look(int line) {
+  const scene::SceneGraph& g = RunningGame()->platform.scene;
+  int look = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (g.Visible(SpelOpzet::StreepVerzameling[static_cast<std::size_t>(line)][static_cast<std::size_t>(k)])) {
+      look |= 1 << k;
+    }
+  }
+  return look;
+}
+
+// Drawn objects of a shape (scene::Shape as a number).
+EMSCRIPTEN_KEEPALIVE int quorbel_test_visible(int shape) {
+  const scene::SceneGraph& g = RunningGame()->platform.scene;
+  int count = 0;
+  for (scene::Handle h = 0; h < g.Capacity(); ++h) {
+    if (static_cast<int>(g.ShapeOf(h)) == shape && g.Visible(h)) ++count;
+  }
+  return count;
+}
+
+EMSCRIPTEN_KEEPALIVE float quorbel_test_field_of_view() { return RunningGame()->platform.camera.field_of_view; }
+
+EMSCRIPTEN_KEEPALIVE int quorbel_test_errors() { return OpslagSpellen::FoutTeller; }
+
+// Turns the ball so that the line's press target lies straight below the camera.
+EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {
+  WebGame& game = *RunningGame();
+  scene::SceneGraph& g = game.platform.scene;
+  const scene::Handle ball = BallRoot();
+  const scene::Vec3 centre = g.WorldPosition(ball);
+  const scene::Quat turn = scene::FromTo(g.WorldPosition(Target(line)) - centre, game.platform.camera.position - centre);
+  g.SetWorldRotation(ball, turn * g.WorldRotation(ball));
+}
+
+EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work_ms; }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer.DrawCalls(); }
+
+}  // extern "C"

@@ -1,0 +1,133 @@
+// What the browser tests share: the test build served on a free port, a phone-sized Chromium
+// with touch, real touch events through the DevTools protocol, the test build's probes and
+// one screenshot per test.
+import fs from "node:fs";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
+import {chromium} from "playwright-core";
+import {serve} from "../serve.mjs";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const TEST_SITE = path.join(repo, "build/web-test/site");
+export const RELEASE_SITE = path.join(repo, "build/web/site");
+const RESULTS = path.join(repo, "test-results");
+
+export const CHROMIUM_ARGS = [
+  "--headless=new", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+  "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+];
+
+export async function launchBrowser() {
+  return chromium.launch({executablePath: "/usr/bin/chromium", args: CHROMIUM_ARGS});
+}
+
+// Serves a built site; bash scripts/build-web.sh --test makes the test one.
+export async function serveSite(site = TEST_SITE) {
+  if (!fs.existsSync(path.join(site, "quorbel.wasm"))) {
+    throw new Error(`${site} is not built: run bash scripts/build-web.sh --test`);
+  }
+  return serve(site, 0);
+}
+
+// A phone in portrait: touch, no mouse, twice the pixels.
+export async function newPhone(browser) {
+  return browser.newContext({
+    viewport: {width: 390, height: 844}, deviceScaleFactor: 2, hasTouch: true, isMobile: true, locale: "en-US",
+  });
+}
+
+export class Game {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+    this.problems = [];
+    page.on("console", (m) => { if (m.type() === "error") this.problems.push(m.text()); });
+    page.on("pageerror", (e) => this.problems.push(e.message));
+  }
+
+  static async open(context, address) {
+    const page = await context.newPage();
+    const game = new Game(page, await context.newCDPSession(page));
+    await page.goto(address);
+    await game.untilPlayable();
+    return game;
+  }
+
+  async untilPlayable() {
+    await this.page.waitForFunction(() => document.documentElement.dataset.playable === "yes", null, {timeout: 15000});
+    await this.frames(2);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.untilPlayable();
+  }
+
+  probe(name, ...args) {
+    return this.page.evaluate(([n, a]) => Module[`_quorbel_test_${n}`](...a), [name, args]);
+  }
+
+  frames(n = 1) {
+    return this.page.evaluate((count) => new Promise((done) => {
+      let left = count;
+      const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }), n);
+  }
+
+  touch(type, points) {
+    return this.cdp.send("Input.dispatchTouchEvent", {
+      type, touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
+    });
+  }
+
+  async tap(x, y) {
+    await this.touch("touchStart", [[x, y]]);
+    await this.touch("touchEnd", []);
+    await this.frames(1);
+  }
+
+  async tapElement(selector) {
+    const box = await this.page.locator(selector).boundingBox();
+    await this.tap(box.x + box.width / 2, box.y + box.height / 2);
+  }
+
+  // Fingers move in `steps` equal steps, one displayed frame apart.
+  async gesture(from, to, steps = 10) {
+    const at = (k) => from.map(([x, y], i) => [x + ((to[i][0] - x) * k) / steps, y + ((to[i][1] - y) * k) / steps]);
+    await this.touch("touchStart", at(0));
+    await this.frames(1);
+    for (let k = 1; k <= steps; k++) {
+      await this.touch("touchMove", at(k));
+      await this.frames(1);
+    }
+    await this.touch("touchEnd", []);
+    await this.frames(1);
+  }
+
+  // Where line n's press target is on the page.
+  async lineAt(n) {
+    return [await this.probe("line_x", n), await this.probe("line_y", n)];
+  }
+
+  // The first start opens the explanation after a moment; the player closes it.
+  async closeExplanation() {
+    await this.page.locator("#w-StartUitlegCanvas").waitFor({state: "visible", timeout: 10000});
+    await this.tapElement("#w-TerugNaarSpelText");
+    await this.page.locator("#w-StartUitlegCanvas").waitFor({state: "hidden"});
+    await this.frames(2);
+  }
+
+  async screenshot(name) {
+    fs.mkdirSync(RESULTS, {recursive: true});
+    const file = path.join(RESULTS, `${name}.png`);
+    await this.page.screenshot({path: file});
+    console.log(`screenshot: ${file}`);
+    return file;
+  }
+}
+
+// Shape numbers of the scene graph, as the visible-count probe takes them.
+export const SHAPE = {Disc: 1, Rod: 2, Bullet: 3, PressTarget: 4, NumberMarker: 5};
+// Bits of the line-look probe: which of a line's pieces are drawn.
+export const PIECE = {thin: 1, thick: 2, bullet: 4};
