@@ -10,10 +10,12 @@ cmake --build build/native -j"$jobs"
 
 if [ -f web/web.cmake ]; then
   bash scripts/build-web.sh
+  bash scripts/build-web.sh --test
 fi
 
 (cd build/native && ctest --output-on-failure -j"$jobs")
 
 if [ -d web/tests ] && ls web/tests/*.test.mjs >/dev/null 2>&1; then
+  [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
   node --test --test-concurrency=1 web/tests/
 fi
