@@ -6,6 +6,7 @@
 // Decides a puzzle on the ball from its numbers alone: every line thick or not, 0 or 2 thick
 // lines at every vertex, every number surrounded by exactly that many thick lines, and the
 // thick lines one closed loop (or, in the second mode, any set of disjoint closed loops).
+// A board without any thick line counts as no solution in either mode.
 enum class LusEis : std::uint8_t { EenLus, Lussen };
 
 struct OplosUitkomst {
