@@ -6,5 +6,4 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/opslag_spellen.h"
 
-bool SelecteerPuzzel(int, AntwoordRij&, SchijfRij&) { return false; }
 
