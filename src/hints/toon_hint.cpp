@@ -47,7 +47,8 @@ void SpelOpzet::ToonHint() {
 
   platform_.widgets.SetUsable(HintKnop, true);
   platform_.widgets.SetUsable(MenuKnop, true);
-  platform_.scene.SetShown(BlokkadeVoorgrond, false);
+  // A solved board keeps its lines locked, as the end of a hint leaves it.
+  platform_.scene.SetShown(BlokkadeVoorgrond, OpslagSpellen::FoutTeller == 0);
 }
 
 void SpelOpzet::KleurStreng() { ::KleurStreng(OpslagSpellen::SpeelWaarden, BuurStreepArray, Velden(*this)); }

@@ -114,6 +114,19 @@ TEST_F(HintAnimatie, ASearchThatFindsNothingGivesTheButtonsBackAtOnce) {
   EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
 }
 
+TEST_F(HintAnimatie, ASearchThatFindsNothingOnASolvedBoardKeepsItLocked) {
+  spel.BouwMet({kA, kB});
+  spel.Tik(kA);
+  spel.Tik(kB);
+  spel.Hint();
+  spel.WachtOpHint();
+  ASSERT_TRUE(spel.Geblokkeerd());
+  spel.Hint();  // the vertex's third line is ruled out already: nothing is left to find
+  EXPECT_EQ(spel.platform.routines.Running(), 0U);
+  EXPECT_TRUE(spel.KnoppenBruikbaar());
+  EXPECT_TRUE(spel.Geblokkeerd());
+}
+
 TEST_F(HintAnimatie, AHintOnASolvedBoardRestoresTheSolvedLook) {
   spel.BouwMet({kA, kB});
   spel.Tik(kA);
@@ -175,6 +188,32 @@ TEST_F(HintAnimatie, ACorrectionBlinksForOnePointEightSeconds) {
   spel.Tik(400);
   spel.Hint();
   EXPECT_NEAR(KleurTotStand(spel, 400, spel.Stuk(400, 1), spel.Opzet().FoutRood), 1.8, 0.009);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HintKnop, PressedUntilNothingIsFoundItSolvesPuzzleOneOnTheBoard) {
+  HintSpel spel;
+  spel.store.Write("SchermKleur", 3);
+  spel.StartEnBouw();
+  SpelOpzet& o = spel.Opzet();
+  int hints = 0;
+  while (spel.Druk(o.HintKnop) && !spel.KnoppenBruikbaar()) {
+    ++hints;
+    while (!spel.KnoppenBruikbaar()) spel.Frames(1);
+  }
+  EXPECT_EQ(hints, 810);
+  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  int dik = 0;
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    EXPECT_NE(HintSpel::Stand(n), 0) << n;
+    EXPECT_EQ(spel.Opgeslagen(n), HintSpel::Stand(n)) << n;
+    dik += HintSpel::Stand(n) == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(dik, 469);
+  EXPECT_TRUE(spel.Geblokkeerd());
 }
 
 }  // namespace

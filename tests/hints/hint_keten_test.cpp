@@ -37,6 +37,18 @@ TEST(HintKeten, DecidesEveryLineOfAFullyNumberedRing) {
   EXPECT_EQ(uit.PerStap[1] + uit.PerStap[2], 0);
 }
 
+TEST(HintKeten, PuzzleOneIsDecidedWholeFromAnUntouchedBoard) {
+  AntwoordRij antwoord{};
+  SchijfRij schijven{};
+  ASSERT_TRUE(SelecteerPuzzel(1, antwoord, schijven));
+  const HintKetenUitkomst uit = VolgHintKeten(antwoord, schijven);
+  EXPECT_EQ(uit.Beslist, 810);
+  EXPECT_EQ(uit.Dik, 469);
+  EXPECT_EQ(uit.Beslist - uit.Dik, 341);
+  EXPECT_EQ(uit.FoutTeller, 0);
+  EXPECT_TRUE(uit.Opgelost);
+}
+
 TEST(HintKeten, StopsWhereNothingIsFound) {
   // No numbers at all: the first press already finds nothing.
   RingPuzzel p(100);
