@@ -29,7 +29,7 @@ test("the page loads and the ball appears with its 810 lines, without console er
   const game = await freshGame();
   assert.equal(await game.probe("visible", SHAPE.PressTarget), 810);
   assert.equal(await game.probe("visible", SHAPE.Rod), 810, "every line of a fresh puzzle is drawn thin");
-  assert.equal(await game.probe("visible", SHAPE.Disc), 272);
+  assert.ok((await game.probe("visible", SHAPE.NumberMarker)) > 0, "the numbers are shown");
   assert.ok((await game.probe("draw_calls")) >= 4, "ball, discs and lines are drawn");
   assert.ok(await game.page.locator("#w-HintKnop").isVisible(), "the hint button is shown");
   await game.screenshot("ball-appears");

@@ -1,0 +1,59 @@
+import {test, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {Game, launchBrowser, serveSite} from "./harness.mjs";
+
+let browser, site;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test("without touch, a held mouse button turns the ball, the wheel zooms and a click marks a line", async () => {
+  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
+  const game = await Game.open(context, site.address);
+  await game.closeExplanation();
+  const mouse = game.page.mouse;
+
+  await game.probe("face_line", 400);
+  await game.frames(2);
+  const [x, y] = await game.lineAt(400);
+  await mouse.click(x, y);
+  await game.frames(1);
+  assert.equal(await game.probe("line_state", 400), 1);
+
+  await mouse.move(500, 350);
+  await mouse.down();
+  for (let k = 1; k <= 10; k++) {
+    await mouse.move(500, 350 - 10 * k);
+    await game.frames(1);
+  }
+  await mouse.up();
+  const [, y2] = await game.lineAt(400);
+  assert.ok(y - y2 > 40, `the line followed the mouse upwards (${y} -> ${y2})`);
+
+  const before = await game.probe("field_of_view");
+  await mouse.wheel(0, 300);
+  await game.frames(3);
+  assert.ok((await game.probe("field_of_view")) > before, "scrolling down zooms out");
+  await game.screenshot("desktop-mouse");
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("the canvas follows the window and stays sharp when the phone turns", async () => {
+  const context = await browser.newContext({
+    viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  const game = await Game.open(context, site.address);
+  const size = () => game.page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(await size(), [390 * 3, 844 * 3]);
+  await game.page.setViewportSize({width: 844, height: 390});
+  await game.frames(3);
+  assert.deepEqual(await size(), [844 * 3, 390 * 3]);
+  await game.screenshot("landscape");
+  await context.close();
+});
