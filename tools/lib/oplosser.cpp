@@ -274,21 +274,6 @@ class Zoeker {
     return true;
   }
 
-  // A path end leaves two choices that decide each other; otherwise any open line.
-  int KiesStreep() const {
-    for (int v = 0; v < AantalHoekpunten; ++v) {
-      if (puntAan_[v] == 1 && puntOpen_[v] > 0) {
-        for (int m : punten_.Strepen[v]) {
-          if (staat_[m] == Open) return m;
-        }
-      }
-    }
-    for (int m = 1; m <= AantalStrepen; ++m) {
-      if (staat_[m] == Open) return m;
-    }
-    return 0;
-  }
-
   Merk Nu() const { return {spoorLengte_, padLengte_, unieLengte_, dicht_}; }
 
   void Herstel(const Merk& merk) {
@@ -323,22 +308,29 @@ class Zoeker {
   }
 
   // Failed-line lookahead: a line whose one value fails at once takes the other, until no
-  // line changes. False when the board itself fails.
+  // line changes. The last sweep also picks the line to branch on: the one whose two values
+  // each decide the most lines. False when the board itself fails.
   bool Verken() {
     bool veranderd = true;
     while (veranderd) {
       veranderd = false;
+      keuze_ = 0;
+      long beste = -1;
       for (int n = 1; n <= AantalStrepen; ++n) {
         if (staat_[n] != Open) continue;
+        std::array<int, 2> gevolgen{};
         for (std::int8_t w : {std::int8_t{1}, std::int8_t{0}}) {
           const Merk merk = Nu();
           const bool goed = Zet(n, w) && Propageer();
+          gevolgen[w] = spoorLengte_ - merk.Strepen;
           Herstel(merk);
           if (goed) continue;
           if (!Zet(n, static_cast<std::int8_t>(1 - w)) || !Propageer()) return false;
           veranderd = true;
           break;
         }
+        const long waarde = static_cast<long>(gevolgen[0]) * gevolgen[1];
+        if (staat_[n] == Open && waarde > beste) beste = waarde, keuze_ = n;
       }
     }
     return true;
@@ -347,7 +339,7 @@ class Zoeker {
   void Zoek() {
     ++uitkomst_.Knopen;
     if (!Verken()) return;
-    const int n = KiesStreep();
+    const int n = keuze_;
     if (n == 0) {
       if (dik_ > 0 && aantal_++ == 0) {
         for (int m = 1; m <= AantalStrepen; ++m) uitkomst_.Eerste[m] = staat_[m];
@@ -367,6 +359,7 @@ class Zoeker {
   const LusEis eis_;
   const int limiet_;
   int aantal_ = 0;
+  int keuze_ = 0;
   OplosUitkomst uitkomst_;
 
   std::array<std::int8_t, 811> staat_{};
