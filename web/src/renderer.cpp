@@ -173,7 +173,9 @@ void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glUniform1i(glyphs_.atlas, 0);
-  // Glyph quads are laid out mirrored in z, so both of their sides are drawn.
+  const scene::Vec3 up = view.camera.Up();
+  glUniform3f(glyphs_.screen_up, up.x, up.y, up.z);
+  // Glyph quads are turned towards the screen in the shader; their winding says nothing.
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);

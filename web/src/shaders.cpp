@@ -45,21 +45,30 @@ void main() {
 }
 )";
 
-// A glyph is a quad on the label's face (+y, just above its marker's top at y = 1), upright
-// along the label's -z, 2:3 like the atlas cells.
+// A glyph is a quad on the label's face (+y, just above its marker's top at y = 1), 2:3 like
+// the atlas cells, turned within the face so that it stands upright on the screen however the
+// ball is turned; seen edge-on it falls back to the label's own -z as up.
 constexpr const char* kGlyphVertex = R"(
 layout(location = 5) in vec4 glyph_colour;
 layout(location = 6) in vec2 glyph_digit;
+uniform vec3 screen_up;
 out vec2 atlas_at;
 out vec4 tint;
 const float height = 1.3;
 const float width = height * 2.0 / 3.0;
 void main() {
   vec2 corner = vertex_position.xz + 0.5;
-  vec3 local = vec3((glyph_digit.y + corner.x - 0.5) * width, 1.3, (0.5 - corner.y) * height);
+  vec3 centre = place(vec3(0.0, 1.3, 0.0));
+  vec3 face = normalize(place(vec3(0.0, 2.3, 0.0)) - centre);
+  vec3 up = screen_up - face * dot(screen_up, face);
+  if (dot(up, up) < 1e-4) up = place(vec3(0.0, 1.3, -1.0)) - centre;
+  up = normalize(up);
+  vec3 right = cross(up, face);
+  float size = length(place(vec3(1.0, 1.3, 0.0)) - centre);
+  vec2 at = vec2((glyph_digit.y + corner.x - 0.5) * width, (corner.y - 0.5) * height);
   atlas_at = vec2((glyph_digit.x + corner.x) / 10.0, 1.0 - corner.y);
   tint = glyph_colour;
-  gl_Position = view_projection * vec4(place(local), 1.0);
+  gl_Position = view_projection * vec4(centre + (right * at.x + up * at.y) * size, 1.0);
 }
 )";
 
@@ -122,5 +131,6 @@ GlyphProgram MakeGlyphProgram() {
   p.root_rotation = glGetUniformLocation(p.id, "root_rotation");
   p.root_scale = glGetUniformLocation(p.id, "root_scale");
   p.atlas = glGetUniformLocation(p.id, "atlas");
+  p.screen_up = glGetUniformLocation(p.id, "screen_up");
   return p;
 }

@@ -10,7 +10,7 @@ struct ShapeProgram {
 
 struct GlyphProgram {
   GLuint id = 0;
-  GLint view_projection, root_position, root_rotation, root_scale, atlas;
+  GLint view_projection, root_position, root_rotation, root_scale, atlas, screen_up;
 };
 
 ShapeProgram MakeShapeProgram();

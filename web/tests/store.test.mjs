@@ -1,6 +1,6 @@
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
+import {Game, launchBrowser, newPhone, serveSite, SHAPE} from "./harness.mjs";
 
 let browser, site;
 before(async () => {
@@ -31,7 +31,9 @@ test("progress is kept under the game's own names, and the next puzzle wipes onl
 
   await game.tapElement("#w-MenuKnop");
   await game.tapElement("#w-VolgendSpelText");
-  await game.untilPlayable();
+  await game.page.locator("#w-HintKnop").waitFor({state: "visible"});
+  await game.frames(2);
+  assert.equal(await game.probe("visible", SHAPE.PressTarget), 810, "the next puzzle's ball is built");
   assert.equal(await stored(game, "NummerSpel"), "2");
   assert.equal(await stored(game, "StandStatus400"), null);
   assert.equal(await stored(game, "another-app"), "keep me");
