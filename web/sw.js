@@ -1,5 +1,5 @@
-// Keeps the game's files so it starts and plays offline. Each build has its own cache; the
-// new one takes over and the old ones are dropped.
+// Keeps the game's files so it starts and plays offline. The network comes first, so a new
+// build shows as soon as it is served; each build has its own cache and drops the old ones.
 const CACHE = "quorbel-@VERSION@";
 const FILES = ["./", "index.html", "style.css", "quorbel.js", "quorbel.wasm", "manifest.webmanifest", "icon.svg"];
 
@@ -15,6 +15,16 @@ self.addEventListener("activate", (event) => {
 });
 
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  event.respondWith(caches.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request)));
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(
+    fetch(request)
+      .then((response) => {
+        if (response.ok) {
+          const copy = response.clone();
+          caches.open(CACHE).then((cache) => cache.put(request, copy));
+        }
+        return response;
+      })
+      .catch(() => caches.match(request, {ignoreSearch: true}).then((hit) => hit || Response.error())));
 });
