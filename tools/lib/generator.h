@@ -1,0 +1,22 @@
+#pragma once
+#include "hints/hint_keten.h"
+#include "profiel.h"
+#include "puzzles/catalogus.h"
+
+struct GeneratorUitkomst {
+  bool Gelukt = false;
+  AntwoordRij Antwoord{};
+  SchijfRij Schijven{};
+  int Pogingen = 0;  // loops tried before one gave a record
+  int Ketens = 0;    // hint chains run in all
+  HintKetenUitkomst Keten{};  // the finished record's chain
+};
+
+// A record to the profile, the same from the same profile on every machine: its answer the
+// only single loop its numbers admit (for a two-loop profile: its numbers admit no single
+// loop at all), and the game's hint chain solving it from an untouched board.
+GeneratorUitkomst Genereer(const Profiel& profiel);
+
+// The difficulty figure: per mille of the chain's hints that need the outside-line patterns
+// or the strands (stages 9 to 18), which players find the rarer and harder steps.
+int Moeilijkheid(const HintKetenUitkomst& keten);

@@ -1,0 +1,78 @@
+#include "profiel.h"
+
+#include <algorithm>
+
+CijferTelling Tel(const SchijfRij& schijven) {
+  CijferTelling c{};
+  for (int d = 1; d <= 272; ++d) {
+    if (schijven[d] <= 5) ++c[schijven[d]];
+  }
+  return c;
+}
+
+int Som(const CijferTelling& c) {
+  int s = 0;
+  for (int x : c) s += x;
+  return s;
+}
+
+bool BinnenGrenzen(const CijferTelling& c, int maxNullen) {
+  const int getallen = Som(c);
+  return getallen >= 110 && getallen <= 135 && c[0] <= maxNullen && c[1] <= 11 &&
+         std::min(c[3], c[4]) > std::max(c[5], c[2]) && std::min(c[5], c[2]) > std::max(c[1], c[0]);
+}
+
+bool Voldoet(const Profiel& p, const CijferTelling& c) {
+  if (p.Vast) return c == p.Cijfers;
+  return BinnenGrenzen(c, p.MaxNullen) && Som(c) <= p.Getallen + 4;
+}
+
+namespace {
+
+Profiel VastProfiel(int nummer, int lengte, int binnen, CijferTelling cijfers) {
+  Profiel p;
+  p.Nummer = nummer;
+  p.Lengte = lengte;
+  p.Binnen = binnen;
+  p.Cijfers = cijfers;
+  p.Getallen = Som(cijfers);
+  p.Vast = true;
+  p.MaxNullen = cijfers[0];
+  p.Zaad = static_cast<std::uint64_t>(nummer) * 1000003u;
+  return p;
+}
+
+}  // namespace
+
+std::vector<Profiel> CatalogusProfielen() {
+  std::vector<Profiel> profielen = {
+      VastProfiel(2, 487, 130, {0, 0, 17, 33, 40, 34}),
+      VastProfiel(7, 428, 150, {0, 11, 26, 25, 34, 20}),
+      VastProfiel(18, 495, 138, {0, 0, 6, 49, 48, 32}),
+      VastProfiel(26, 465, 122, {0, 6, 14, 27, 34, 29}),
+      VastProfiel(47, 451, 145, {0, 4, 21, 56, 35, 19}),
+      VastProfiel(52, 459, 128, {0, 4, 19, 37, 39, 23}),
+  };
+  Profiel twee = VastProfiel(20, 498, 150, {0, 0, 11, 35, 47, 28});
+  twee.GatLengte = 57;
+  profielen.push_back(twee);
+
+  // The free records spread over the allowed lengths and sizes; the steps are coprime with the
+  // count so that long answers do not always come with many numbers or a fat inside.
+  constexpr int kVrij = 43;
+  for (int i = 0; i < kVrij; ++i) {
+    Profiel p;
+    p.Lengte = 430 + (i * 17 % kVrij) * 62 / (kVrij - 1);
+    const int krap = (p.Lengte + 2) / 4 + 8;  // a little above the fewest discs a border this long can hold
+    p.Binnen = krap + (i * 7 % kVrij) * (272 - 2 * krap) / (kVrij - 1);
+    p.Getallen = 113 + (i * 11 % kVrij) * 20 / (kVrij - 1);
+    // The mix of the fixed rows, tilted a little from record to record.
+    const int kant = i % 5 - 2;
+    p.Cijfers = {0, 3 + (i % 3), 16 - kant, 37 + kant, 38 - kant, 26 + kant};
+    // Zeros are rarer than anything: at most one in every fifth free record.
+    p.MaxNullen = i % 5 == 0 ? 1 : 0;
+    p.Zaad = 7777u + static_cast<std::uint64_t>(i) * 1000003u;
+    profielen.push_back(p);
+  }
+  return profielen;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "puzzles/catalogus.h"
+
+using CijferTelling = std::array<int, 6>;  // how many discs show 0, 1, .., 5
+
+// What a record must look like. A fixed profile asks for exact digit counts; a free one gives
+// the mix to aim at, and the record need only meet the catalogue's bounds at its own size.
+struct Profiel {
+  int Nummer = 0;  // the puzzle number of a fixed profile; 0 for a free one, placed by difficulty
+  int Lengte = 0;  // answer lines
+  int GatLengte = 0;  // lines of the second loop of a two-loop answer, else 0
+  int Binnen = 0;  // discs inside the long loop, which sets how its shape winds
+  int Getallen = 0;  // numbered discs
+  CijferTelling Cijfers{};  // exact counts when Vast, the aimed mix otherwise
+  bool Vast = false;
+  int MaxNullen = 0;
+  std::uint64_t Zaad = 0;
+};
+
+CijferTelling Tel(const SchijfRij& schijven);
+int Som(const CijferTelling& c);
+
+// The catalogue's bounds on every record: 3 and 4 lead, then 5 and 2, ones and zeros rare.
+bool BinnenGrenzen(const CijferTelling& c, int maxNullen);
+
+// Does a finished number set satisfy the profile?
+bool Voldoet(const Profiel& p, const CijferTelling& c);
+
+// The 50 records the generator makes: every record but puzzle 1's, with 2 and 51 as one.
+std::vector<Profiel> CatalogusProfielen();

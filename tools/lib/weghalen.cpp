@@ -1,0 +1,181 @@
+#include "weghalen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/topologie.h"
+#include "hints/hint_keten.h"
+
+bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan) {
+  const HintKetenUitkomst k = VolgHintKeten(antwoord, schijven);
+  const bool zonderCorrecties = k.PerStap[1] == 0 && k.PerStap[2] == 0;
+  return k.Opgelost && k.FoutTeller == 0 && k.Beslist == AantalStrepen &&
+         (zonderCorrecties || correctiesToegestaan);
+}
+
+Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval)
+    : profiel_(profiel), antwoord_(antwoord), schijven_(schijven), toeval_(toeval) {
+  const Topologie& t = DeTopologie();
+  vol_.fill(7);
+  vol_[0] = 0;
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    int dik = 0;
+    for (int lijn : t.SchijfStreepArray[d]) dik += antwoord[lijn];
+    vol_[d] = dik;
+  }
+  schijven_ = vol_;
+  telling_ = Tel(schijven_);
+  doel_ = profiel.Cijfers;
+  if (!profiel.Vast) {
+    // The aimed mix scaled to the asked size; zeros are wanted gone whatever the mix says.
+    const int som = Som(profiel.Cijfers);
+    for (int v = 0; v < 6; ++v) doel_[v] = profiel.Cijfers[v] * profiel.Getallen / som;
+    doel_[0] = 0;
+  }
+}
+
+int Weghaler::Overschot(int cijfer) const { return telling_[cijfer] - doel_[cijfer]; }
+
+// Weight of a digit: its surplus, raised when the surplus is close to the number of its discs
+// still untried, since those digits run out of removable discs first, and raised for the
+// digits that are hard to remove, which go best while the board is still full.
+int Weghaler::KiesCijfer(const std::array<int, 6>& teProberen) const {
+  std::array<int, 6> gewicht{};
+  int totaal = 0;
+  for (int v = 0; v < 6; ++v) {
+    const int over = Overschot(v);
+    if (teProberen[v] == 0) continue;
+    if (profiel_.Vast) {
+      if (over > 0) gewicht[v] = 1 + kHardheid[v] * 64 * over * over / teProberen[v];
+    } else {
+      gewicht[v] = v == 0 ? 100000 : 1 + std::max(over, 0) * 16;
+    }
+    totaal += gewicht[v];
+  }
+  if (totaal == 0) return -1;
+  int lot = toeval_.Onder(totaal);
+  for (int v = 0; v < 6; ++v) {
+    if (lot < gewicht[v]) return v;
+    lot -= gewicht[v];
+  }
+  return -1;
+}
+
+bool Weghaler::Probeer(int schijf) {
+  const int cijfer = schijven_[schijf];
+  schijven_[schijf] = 7;
+  ++ketens_;
+  if (KetenLost(antwoord_, schijven_, MagCorrigeren())) {
+    --telling_[cijfer];
+    return true;
+  }
+  schijven_[schijf] = cijfer;
+  return false;
+}
+
+void Weghaler::HaalWeg() {
+  std::array<std::vector<int>, 6> rij;
+  for (int d = 1; d <= AantalZeshoeken; ++d) rij[vol_[d]].push_back(d);
+  std::array<int, 6> teProberen{};
+  for (int v = 0; v < 6; ++v) {
+    // A plain Fisher-Yates shuffle on our own generator keeps every machine's order alike.
+    for (std::size_t i = rij[v].size(); i > 1; --i) {
+      std::swap(rij[v][i - 1], rij[v][static_cast<std::size_t>(toeval_.Onder(static_cast<int>(i)))]);
+    }
+    teProberen[v] = static_cast<int>(rij[v].size());
+  }
+  // Early on nearly every removal passes, so several are tried under one chain; a failed group
+  // goes back on the stacks and is tried again in halves, down to single discs, and a single
+  // disc that fails keeps its number for good.
+  constexpr int kGrootsteGroep = 32;
+  int groepGrootte = 8;
+  std::vector<int> groep;
+  while (Som(telling_) > profiel_.Getallen) {
+    groep.clear();
+    while (static_cast<int>(groep.size()) < groepGrootte && Som(telling_) > profiel_.Getallen) {
+      const int v = KiesCijfer(teProberen);
+      if (v < 0) break;
+      const int d = rij[v][static_cast<std::size_t>(--teProberen[v])];
+      groep.push_back(d);
+      --telling_[v];
+      schijven_[d] = 7;
+    }
+    if (groep.empty()) return;
+    ++ketens_;
+    if (KetenLost(antwoord_, schijven_, MagCorrigeren())) {
+      groepGrootte = std::min(2 * groepGrootte, kGrootsteGroep);
+      continue;
+    }
+    const bool enkel = groep.size() == 1;
+    for (auto d = groep.rbegin(); d != groep.rend(); ++d) {
+      schijven_[*d] = vol_[*d];
+      ++telling_[vol_[*d]];
+      if (!enkel) ++teProberen[vol_[*d]];
+    }
+    groepGrootte = std::max(groepGrootte / 2, 1);
+  }
+}
+
+bool Weghaler::ProbeerVanCijfer(int cijfer, int behalve) {
+  std::vector<int> kandidaten;
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    if (d != behalve && schijven_[d] == cijfer) kandidaten.push_back(d);
+  }
+  constexpr int kMaxKandidaten = 8;
+  for (int poging = 0; poging < kMaxKandidaten && !kandidaten.empty(); ++poging) {
+    const std::size_t i = static_cast<std::size_t>(toeval_.Onder(static_cast<int>(kandidaten.size())));
+    if (Probeer(kandidaten[i])) return true;
+    kandidaten[i] = kandidaten.back();
+    kandidaten.pop_back();
+  }
+  return false;
+}
+
+void Weghaler::Herstel() {
+  constexpr int kTerugPogingen = 24;
+  const BurenTabel& buren = DeTopologie().BurenArray;
+  for (int poging = 0; poging < kTerugPogingen; ++poging) {
+    std::vector<int> vast;
+    for (int d = 1; d <= AantalZeshoeken; ++d) {
+      if (schijven_[d] != 7 && Overschot(schijven_[d]) > 0) vast.push_back(d);
+    }
+    if (vast.empty()) return;
+    // A stuck number can often go once a removed number close by is back: put one back
+    // within two steps of it, then try the stuck one and another of the digit put back.
+    const int stuk = vast[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(vast.size())))];
+    std::vector<int> dichtbij;
+    for (int e : buren[stuk]) {
+      for (int f : buren[e]) {
+        const bool nieuw = std::find(dichtbij.begin(), dichtbij.end(), f) == dichtbij.end();
+        if (f >= 1 && f <= AantalZeshoeken && schijven_[f] == 7 && doel_[vol_[f]] > 0 && nieuw) dichtbij.push_back(f);
+      }
+    }
+    if (dichtbij.empty()) continue;
+    const int terug = dichtbij[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(dichtbij.size())))];
+    const SchijfRij bewaard = schijven_;
+    const CijferTelling bewaardeTelling = telling_;
+    schijven_[terug] = vol_[terug];
+    ++telling_[vol_[terug]];
+    if (!Probeer(stuk) || !ProbeerVanCijfer(vol_[terug], terug)) {
+      schijven_ = bewaard;
+      telling_ = bewaardeTelling;
+    }
+  }
+}
+
+bool Weghaler::SluitUit(const AntwoordRij& andere) {
+  const Topologie& t = DeTopologie();
+  std::vector<int> verschil;
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    if (schijven_[d] != 7) continue;
+    int dik = 0;
+    for (int lijn : t.SchijfStreepArray[d]) dik += andere[lijn];
+    if (dik != vol_[d]) verschil.push_back(d);
+  }
+  if (verschil.empty()) return false;
+  const int terug = verschil[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(verschil.size())))];
+  schijven_[terug] = vol_[terug];
+  ++telling_[vol_[terug]];
+  ProbeerVanCijfer(vol_[terug], terug);
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "profiel.h"
+#include "puzzles/catalogus.h"
+#include "toeval.h"
+
+// How hard each digit is to take off the board: a 5 says the most about its lines, so surplus
+// fives are what stalls a removal, and a 3 says the least.
+inline constexpr int kHardheid[] = {3, 2, 2, 1, 2, 3};
+
+// Does the game's own hint chain take this board from untouched to solved, every line decided?
+// A single-loop record must get there without a hint that is later corrected; a two-loop
+// answer cannot, since the closing check takes the last line of one loop for a closing line.
+bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan);
+
+// Takes numbers off a fully numbered board, one disc at a time, keeping each removal only
+// when the hint chain still solves the board. The digit of the next disc to try is drawn by
+// how far its count stands above the profile, and how few of its discs are left to try, so
+// the mix lands on the profile instead of on whatever the chain happens to keep.
+class Weghaler {
+ public:
+  Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval);
+
+  // Removes until the profile's size is reached or no disc of a digit in surplus can go.
+  void HaalWeg();
+  // Stuck above a fixed profile: put one removed number back when that frees two others.
+  void Herstel();
+  // Puts back one number that a second solution reads differently, then takes off another
+  // disc of the same digit if the chain allows. False when the second solution gives no hold.
+  bool SluitUit(const AntwoordRij& andere);
+
+  int Ketens() const { return ketens_; }
+
+ private:
+  bool MagCorrigeren() const { return profiel_.GatLengte > 0; }
+  int Overschot(int cijfer) const;
+  int KiesCijfer(const std::array<int, 6>& teProberen) const;
+  bool Probeer(int schijf);
+  bool ProbeerVanCijfer(int cijfer, int behalve);
+
+  const Profiel& profiel_;
+  const AntwoordRij& antwoord_;
+  SchijfRij& schijven_;
+  Toeval& toeval_;
+  SchijfRij vol_{};  // every hexagon's number under the answer
+  CijferTelling doel_{};
+  CijferTelling telling_{};
+  int ketens_ = 0;
+};
