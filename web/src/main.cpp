@@ -51,6 +51,18 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
   return EM_FALSE;
 }
 
+// Phones drop the graphics of pages in the background; the game goes on and draws again
+// once the context is back.
+EM_BOOL OnContextLost(int, const void*, void*) {
+  game->renderer.reset();
+  return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*) {
+  game->renderer = std::make_unique<Renderer>();
+  return EM_TRUE;
+}
+
 }  // namespace
 
 WebGame* RunningGame() { return game; }
@@ -83,7 +95,7 @@ void WebGame::Frame(double now_ms) {
   widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
   scenes_mirrored = scenes_started;
   view.camera = platform.camera;
-  renderer.Render(platform.scene, view, pixel_width, pixel_height);
+  if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height);
   work_ms = emscripten_get_now() - start;
 
   if (!announced_playable && SpelOpzet::BouwKlaar) {
@@ -114,6 +126,8 @@ int main() {
   emscripten_webgl_make_context_current(context);
   game = new WebGame();
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+  emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
   emscripten_request_animation_frame_loop(OnFrame, nullptr);
   return 0;
 }

@@ -80,6 +80,6 @@ EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {
 }
 
 EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work_ms; }
-EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer.DrawCalls(); }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer->DrawCalls(); }
 
 }  // extern "C"

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "dom_widgets.h"
 #include "pointer_input.h"
 #include "renderer.h"
@@ -20,7 +22,8 @@ struct WebGame {
   WebDevice device;
   scene::Platform platform{store, device};
   View view;
-  Renderer renderer;
+  // Made anew when the browser gives back a lost context; none while it is lost.
+  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
   PointerInput input{platform, view};
   DomWidgets widgets;
 

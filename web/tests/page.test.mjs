@@ -1,6 +1,6 @@
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, serveSite} from "./harness.mjs";
+import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
 
 let browser, site;
 before(async () => {
@@ -55,5 +55,23 @@ test("the canvas follows the window and stays sharp when the phone turns", async
   await game.frames(3);
   assert.deepEqual(await size(), [844 * 3, 390 * 3]);
   await game.screenshot("landscape");
+  await context.close();
+});
+
+test("when the browser takes the graphics away and gives them back, the ball is drawn again", async () => {
+  const context = await newPhone(browser);
+  const game = await Game.open(context, site.address);
+  await game.page.evaluate(() => {
+    window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+    window.loseContext.loseContext();
+  });
+  await game.frames(3);
+  await game.page.evaluate(() => window.loseContext.restoreContext());
+  await game.frames(3);
+  await game.probe("face_line", 400);
+  await game.frames(2);
+  assert.ok((await game.probe("draw_calls")) >= 4, "the ball is drawn");
+  await game.screenshot("context-restored");
+  assert.deepEqual(game.problems, []);
   await context.close();
 });
