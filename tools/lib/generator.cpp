@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/topologie.h"
 #include "lus_groei.h"
 #include "oplosser.h"
 #include "weghalen.h"
@@ -11,18 +10,6 @@ namespace {
 
 constexpr int kMaxPogingen = 400;
 constexpr int kLussenPerKeus = 24;
-constexpr int kMaxUitsluitingen = 6;
-
-CijferTelling VolleTelling(const AntwoordRij& antwoord) {
-  const Topologie& t = DeTopologie();
-  CijferTelling c{};
-  for (int d = 1; d <= AantalZeshoeken; ++d) {
-    int dik = 0;
-    for (int lijn : t.SchijfStreepArray[d]) dik += antwoord[lijn];
-    ++c[dik];
-  }
-  return c;
-}
 
 // How much removing a loop leaves to do, weighted by how hard each digit is to take off the
 // board; -1 when the loop lacks discs of some digit the profile needs.
@@ -43,7 +30,7 @@ bool KiesLus(const Profiel& p, Toeval& toeval, AntwoordRij& antwoord) {
     Toeval stroom = toeval.Afgeleid();
     AntwoordRij kandidaat{};
     if (!GroeiLus({p.Lengte, p.Binnen, p.GatLengte}, stroom, kandidaat)) continue;
-    const int werk = Werk(p, VolleTelling(kandidaat));
+    const int werk = Werk(p, Tel(VolleGetallen(kandidaat)));
     if (werk >= 0 && (beste < 0 || werk < beste)) {
       beste = werk;
       antwoord = kandidaat;
@@ -52,17 +39,12 @@ bool KiesLus(const Profiel& p, Toeval& toeval, AntwoordRij& antwoord) {
   return beste >= 0;
 }
 
-// Unique for one loop; for a two-loop answer, no single loop at all. A second solution that
-// the numbers read differently from the answer is shut out by putting one of those numbers back.
-bool MaakEenduidig(const Profiel& p, const AntwoordRij& antwoord, Weghaler& weghaler, const SchijfRij& schijven) {
-  const int toegestaan = p.GatLengte > 0 ? 0 : 1;
-  for (int i = 0; i < kMaxUitsluitingen; ++i) {
-    const OplosUitkomst o = TelOplossingen(schijven, LusEis::EenLus, toegestaan + 1);
-    if (o.Oplossingen <= toegestaan) return p.GatLengte > 0 || o.Eerste == antwoord;
-    const bool eersteIsAntwoord = p.GatLengte == 0 && o.Eerste == antwoord;
-    if (eersteIsAntwoord || !weghaler.SluitUit(o.Eerste)) return false;
-  }
-  return false;
+// Unique for one loop; for a two-loop answer, no single loop at all. Only the count of
+// solutions is read, never which other solution the solver met first, so a record does not
+// change when the solver's search order does.
+bool Eenduidig(const Profiel& p, const AntwoordRij& antwoord, const SchijfRij& schijven) {
+  const OplosUitkomst o = TelOplossingen(schijven, LusEis::EenLus, 2);
+  return p.GatLengte > 0 ? o.Oplossingen == 0 : o.Oplossingen == 1 && o.Eerste == antwoord;
 }
 
 }  // namespace
@@ -83,10 +65,8 @@ GeneratorUitkomst Genereer(const Profiel& profiel) {
     Weghaler weghaler(profiel, uit.Antwoord, uit.Schijven, poging);
     weghaler.HaalWeg();
     if (profiel.Vast) weghaler.Herstel();
-    const bool eenduidig = Voldoet(profiel, Tel(uit.Schijven)) &&
-                           MaakEenduidig(profiel, uit.Antwoord, weghaler, uit.Schijven);
     uit.Ketens += weghaler.Ketens();
-    if (!eenduidig || !Voldoet(profiel, Tel(uit.Schijven))) continue;
+    if (!Voldoet(profiel, Tel(uit.Schijven)) || !Eenduidig(profiel, uit.Antwoord, uit.Schijven)) continue;
     uit.Keten = VolgHintKeten(uit.Antwoord, uit.Schijven);
     uit.Gelukt = KetenLost(uit.Antwoord, uit.Schijven, profiel.GatLengte > 0);
     if (uit.Gelukt) return uit;

@@ -13,16 +13,21 @@ bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool corr
          (zonderCorrecties || correctiesToegestaan);
 }
 
-Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval)
-    : profiel_(profiel), antwoord_(antwoord), schijven_(schijven), toeval_(toeval) {
+SchijfRij VolleGetallen(const AntwoordRij& antwoord) {
   const Topologie& t = DeTopologie();
-  vol_.fill(7);
-  vol_[0] = 0;
+  SchijfRij vol;
+  vol.fill(7);
+  vol[0] = 0;
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     int dik = 0;
     for (int lijn : t.SchijfStreepArray[d]) dik += antwoord[lijn];
-    vol_[d] = dik;
+    vol[d] = dik;
   }
+  return vol;
+}
+
+Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval)
+    : profiel_(profiel), antwoord_(antwoord), schijven_(schijven), toeval_(toeval), vol_(VolleGetallen(antwoord)) {
   schijven_ = vol_;
   telling_ = Tel(schijven_);
   doel_ = profiel.Cijfers;
@@ -161,21 +166,4 @@ void Weghaler::Herstel() {
       telling_ = bewaardeTelling;
     }
   }
-}
-
-bool Weghaler::SluitUit(const AntwoordRij& andere) {
-  const Topologie& t = DeTopologie();
-  std::vector<int> verschil;
-  for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if (schijven_[d] != 7) continue;
-    int dik = 0;
-    for (int lijn : t.SchijfStreepArray[d]) dik += andere[lijn];
-    if (dik != vol_[d]) verschil.push_back(d);
-  }
-  if (verschil.empty()) return false;
-  const int terug = verschil[static_cast<std::size_t>(toeval_.Onder(static_cast<int>(verschil.size())))];
-  schijven_[terug] = vol_[terug];
-  ++telling_[vol_[terug]];
-  ProbeerVanCijfer(vol_[terug], terug);
-  return true;
 }

@@ -7,6 +7,9 @@
 // fives are what stalls a removal, and a 3 says the least.
 inline constexpr int kHardheid[] = {3, 2, 2, 1, 2, 3};
 
+// Every hexagon numbered with its count of answer lines.
+SchijfRij VolleGetallen(const AntwoordRij& antwoord);
+
 // Does the game's own hint chain take this board from untouched to solved, every line decided?
 // A single-loop record must get there without a hint that is later corrected; a two-loop
 // answer cannot, since the closing check takes the last line of one loop for a closing line.
@@ -24,10 +27,6 @@ class Weghaler {
   void HaalWeg();
   // Stuck above a fixed profile: put one removed number back when that frees two others.
   void Herstel();
-  // Puts back one number that a second solution reads differently, then takes off another
-  // disc of the same digit if the chain allows. False when the second solution gives no hold.
-  bool SluitUit(const AntwoordRij& andere);
-
   int Ketens() const { return ketens_; }
 
  private:
