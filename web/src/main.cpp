@@ -18,6 +18,7 @@ constexpr double kLongestFrameSeconds = 0.25;
 EM_JS(void, js_mark_playable, (), {
   performance.mark("quorbel-playable");
   document.documentElement.dataset.playable = "yes";
+  document.dispatchEvent(new Event("quorbel-playable"));
 });
 
 EM_JS(void, js_say_no_webgl2, (), {
