@@ -1,46 +1,16 @@
+// The page's entry: a WebGL2 context on "#canvas", the game, and the browser's callbacks.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cmath>
-
-#include "board/spel_opzet.h"
-#include "screens/spel_scene.h"
 #include "web_game.h"
 
 namespace {
 
 WebGame* game = nullptr;
 
-// Frames longer than this (a tab in the background) count as this long, so a hint's waits do
-// not all run out in one step.
-constexpr double kLongestFrameSeconds = 0.25;
-
-EM_JS(void, js_mark_playable, (), {
-  performance.mark("quorbel-playable");
-  document.documentElement.dataset.playable = "yes";
-  document.dispatchEvent(new Event("quorbel-playable"));
-});
-
 EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
-
-struct CanvasSize {
-  float css_width, css_height;
-  int pixel_width, pixel_height;
-};
-
-// The canvas's drawing buffer in device pixels, so the ball stays sharp on dense screens.
-CanvasSize FitCanvas() {
-  double css_width = 0, css_height = 0;
-  emscripten_get_element_css_size("#canvas", &css_width, &css_height);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  CanvasSize size{static_cast<float>(std::fmax(css_width, 1)), static_cast<float>(std::fmax(css_height, 1)), 0, 0};
-  size.pixel_width = static_cast<int>(std::lround(size.css_width * ratio));
-  size.pixel_height = static_cast<int>(std::lround(size.css_height * ratio));
-  emscripten_set_canvas_element_size("#canvas", size.pixel_width, size.pixel_height);
-  return size;
-}
 
 EM_BOOL OnFrame(double now_ms, void*) {
   game->Frame(now_ms);
@@ -68,43 +38,7 @@ EM_BOOL OnContextRestored(int, const void*, void*) {
 
 WebGame* RunningGame() { return game; }
 
-WebGame::WebGame() {
-  platform.Start([this](scene::Platform& p) {
-    ++scenes_started;
-    return MaakSpelScene(p);
-  });
-  Resize();
-}
-
-void WebGame::Resize() {
-  const CanvasSize size = FitCanvas();
-  view.width = size.css_width;
-  view.height = size.css_height;
-  pixel_width = size.pixel_width;
-  pixel_height = size.pixel_height;
-}
-
-void WebGame::Frame(double now_ms) {
-  const double seconds = last_ms < 0 ? 1.0 / 60 : std::fmin((now_ms - last_ms) / 1000, kLongestFrameSeconds);
-  last_ms = now_ms;
-  const double start = emscripten_get_now();
-
-  input.BeginFrame();
-  platform.Frame(seconds);
-  input.EndFrame();
-
-  widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
-  scenes_mirrored = scenes_started;
-  view.camera = platform.camera;
-  if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height);
-  work_ms = emscripten_get_now() - start;
-
-  if (!announced_playable && SpelOpzet::BouwKlaar) {
-    announced_playable = true;
-    js_mark_playable();
-  }
-}
-
+// The DOM buttons press through the widget model, which knows whether they may.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
   if (game != nullptr && handle >= 0 && handle < game->platform.widgets.Count()) game->platform.widgets.Press(handle);
 }

@@ -35,5 +35,14 @@ struct WebGame {
   bool announced_playable = false;
 };
 
+struct CanvasSize {
+  float css_width, css_height;  // CSS pixels
+  int pixel_width, pixel_height;
+};
+
+// Gives the canvas's drawing buffer the device's pixels, so the ball stays sharp on dense
+// screens.
+CanvasSize FitCanvas();
+
 // The running game, for the page's callbacks.
 WebGame* RunningGame();
