@@ -1,5 +1,8 @@
 #include "batches.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 bool Drawn(scene::Shape shape) {
@@ -8,6 +11,33 @@ bool Drawn(scene::Shape shape) {
 
 void Append(std::vector<float>& data, scene::Vec3 p, scene::Quat q, scene::Vec3 s) {
   data.insert(data.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
+}
+
+// The farthest point of a shape from its origin, at scale 1; a glyph stands up to 1.3 above
+// its label and reaches about as far across.
+float Reach(scene::Shape shape) {
+  switch (shape) {
+    case scene::Shape::Bullet:
+    case scene::Shape::BallBody: return 1;
+    case scene::Shape::Label: return 2;
+    case scene::Shape::Background: return kBackgroundHalfSize * 1.415F;
+    default: return 1.415F;  // the unit cylinders
+  }
+}
+
+void Bound(Batch& b) {
+  const std::size_t stride = b.shape == scene::Shape::Label ? kGlyphFloats : kInstanceFloats;
+  const std::size_t count = b.data.size() / stride;
+  if (count == 0) return;
+  scene::Vec3 sum;
+  for (std::size_t i = 0; i < b.data.size(); i += stride) sum = sum + scene::Vec3{b.data[i], b.data[i + 1], b.data[i + 2]};
+  b.centre = sum * (1.0F / static_cast<float>(count));
+  b.radius = 0;
+  for (std::size_t i = 0; i < b.data.size(); i += stride) {
+    const float scale = std::max({std::fabs(b.data[i + 7]), std::fabs(b.data[i + 8]), std::fabs(b.data[i + 9])});
+    const float far = scene::Length(scene::Vec3{b.data[i], b.data[i + 1], b.data[i + 2]} - b.centre) + scale * Reach(b.shape);
+    b.radius = std::max(b.radius, far);
+  }
 }
 
 }  // namespace
@@ -49,7 +79,10 @@ void Batches::Rebuild(const scene::SceneGraph& graph) {
     root_looks_[static_cast<std::size_t>(h)] = LookOf(graph, h);
     if (graph.Alive(h)) Collect(graph, h, h, Placement{});
   }
-  for (Batch& b : batches_) b.changed = b.data != b.before;
+  for (Batch& b : batches_) {
+    b.changed = b.data != b.before;
+    if (b.changed) Bound(b);
+  }
 }
 
 void Batches::Collect(const scene::SceneGraph& graph, scene::Handle root, scene::Handle h, const Placement& at) {

@@ -18,10 +18,15 @@ struct Batch {
   std::vector<float> data;
   std::vector<float> before;  // data of the previous rebuild
   bool changed = false;       // data differs from before
+  // A sphere in the root's space holding every instance.
+  scene::Vec3 centre;
+  float radius = 0;
 };
 
 inline constexpr int kInstanceFloats = 10;
 inline constexpr int kGlyphFloats = 16;
+// Half the side of the background's square, at scale 1.
+inline constexpr float kBackgroundHalfSize = 400;
 
 class Batches {
  public:

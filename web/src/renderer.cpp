@@ -2,6 +2,7 @@
 
 #include "digit_atlas.h"
 #include "meshes.h"
+#include "occlusion.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ Renderer::Renderer()
       rod_(Load(MakeCylinder(8))),
       disc_(Load(MakeCylinder(32))),
       // The background must fill the widest view the field of view allows.
-      plane_(Load(MakePlane(400))),
+      plane_(Load(MakePlane(kBackgroundHalfSize))),
       glyph_(Load(MakePlane(0.5F))),
       shapes_(MakeShapeProgram()),
       glyphs_(MakeGlyphProgram()),
@@ -101,6 +102,7 @@ bool Renderer::Unchanged(const scene::SceneGraph& graph, const View& view, int p
 
 bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) {
   if (Unchanged(graph, view, pixel_width, pixel_height)) return false;
+  const bool resized = pixel_width != drawn_width_ || pixel_height != drawn_height_;
   drawn_changes_ = graph.ChangeCount();
   drawn_view_ = view;
   drawn_width_ = pixel_width;
@@ -114,13 +116,29 @@ bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
     }
   }
 
+  // Behind a background that fills the view the picture is one flat colour, which need not
+  // be drawn again while it stays the same.
+  const int hiding = HidingBackground(graph, batches_.All(), view);
+  if (hiding >= 0) {
+    const scene::Rgba colour = ColourOf(graph, batches_.All()[static_cast<std::size_t>(hiding)]);
+    if (!resized && flat_ && *flat_ == colour) return false;
+    flat_ = colour;
+  } else {
+    flat_.reset();
+  }
+
   glViewport(0, 0, pixel_width, pixel_height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   draw_calls_ = 0;
-  DrawShapes(graph, view);
-  DrawGlyphs(graph, view);
+  DrawShapes(graph, view, hiding);
+  if (hiding < 0) DrawGlyphs(graph, view);
   glBindVertexArray(0);
   return true;
+}
+
+scene::Rgba Renderer::ColourOf(const scene::SceneGraph& graph, const Batch& batch) {
+  if (batch.material < 0 || static_cast<std::size_t>(batch.material) >= graph.MaterialCount()) return {};
+  return graph.GetMaterial(batch.material).colour;
 }
 
 void Renderer::SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation,
@@ -133,7 +151,7 @@ void Renderer::SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint
   glUniform3f(scale, s.x, s.y, s.z);
 }
 
-void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view) {
+void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view, int only) {
   glUseProgram(shapes_.id);
   glUniformMatrix4fv(shapes_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
   // Light from over the viewer's left shoulder, fixed to the camera.
@@ -148,16 +166,14 @@ void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view) {
   for (const scene::Shape pass : {scene::Shape::Disc, scene::Shape::NumberMarker, scene::Shape::Rod,
                                   scene::Shape::Bullet, scene::Shape::BallBody, scene::Shape::Background}) {
     for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i].shape == pass && gpu_[i].count > 0) DrawShape(graph, all[i], gpu_[i]);
+      const bool wanted = only < 0 || static_cast<std::size_t>(only) == i;
+      if (wanted && all[i].shape == pass && gpu_[i].count > 0) DrawShape(graph, all[i], gpu_[i]);
     }
   }
 }
 
 void Renderer::DrawShape(const scene::SceneGraph& graph, const Batch& b, const GpuBatch& gpu) {
-  scene::Rgba colour;
-  if (b.material >= 0 && static_cast<std::size_t>(b.material) < graph.MaterialCount()) {
-    colour = graph.GetMaterial(b.material).colour;
-  }
+  const scene::Rgba colour = ColourOf(graph, b);
   if (colour.a <= 0) return;
   SetRoot(graph, b.root, shapes_.root_position, shapes_.root_rotation, shapes_.root_scale);
   glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);

@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "batches.h"
@@ -36,7 +37,9 @@ class Renderer {
   const MeshBuffers& MeshFor(scene::Shape shape) const;
   void Upload(const Batch& batch, GpuBatch& gpu);
   bool Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const;
-  void DrawShapes(const scene::SceneGraph& graph, const View& view);
+  static scene::Rgba ColourOf(const scene::SceneGraph& graph, const Batch& batch);
+  // Every shape batch, or only batch `only` when it is 0 or more.
+  void DrawShapes(const scene::SceneGraph& graph, const View& view, int only);
   void DrawShape(const scene::SceneGraph& graph, const Batch& batch, const GpuBatch& gpu);
   void DrawGlyphs(const scene::SceneGraph& graph, const View& view);
   void SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation, GLint scale) const;
@@ -52,4 +55,5 @@ class Renderer {
   View drawn_view_;
   int drawn_width_ = 0, drawn_height_ = 0;
   int draw_calls_ = 0;
+  std::optional<scene::Rgba> flat_;  // the colour of the last picture when it was one flat colour
 };

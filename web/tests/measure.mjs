@@ -43,8 +43,8 @@ try {
   await game.closeExplanation();
   await game.page.evaluate(() => {
     window.frameSamples = [];
-    const sample = () => {
-      window.frameSamples.push([Module._quorbel_test_frame_ms(), Module._quorbel_test_draw_calls()]);
+    const sample = (time) => {
+      window.frameSamples.push([Module._quorbel_test_frame_ms(), Module._quorbel_test_draw_calls(), time]);
       requestAnimationFrame(sample);
     };
     requestAnimationFrame(sample);
@@ -53,8 +53,10 @@ try {
   const samples = await game.page.evaluate(() => window.frameSamples.splice(0));
   const ms = samples.map((s) => s[0]);
   const draws = samples.map((s) => s[1]);
+  const gaps = samples.slice(1).map((s, i) => s[2] - samples[i][2]);
   console.log(`C++ per frame while turning: median ${median(ms).toFixed(3)} ms, max ${Math.max(...ms).toFixed(3)} ms ` +
               `over ${ms.length} frames   (goal: under 1 ms)`);
+  console.log(`frame interval while turning: median ${median(gaps).toFixed(1)} ms (the browser's whole frame)`);
   console.log(`draw calls per frame: ${Math.min(...draws)}..${Math.max(...draws)}   (goal: under 32)`);
   await context.close();
   site.server.close();
