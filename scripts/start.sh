@@ -3,5 +3,8 @@
 # port (default 8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build-web.sh >/dev/null
+if ! log=$(bash scripts/build-web.sh 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 exec node web/serve.mjs build/web/site "${PORT:-8080}"
