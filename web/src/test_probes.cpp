@@ -79,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {
   g.SetWorldRotation(ball, turn * g.WorldRotation(ball));
 }
 
+EMSCRIPTEN_KEEPALIVE double quorbel_test_game_ms() { return RunningGame()->game_ms; }
 EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work_ms; }
 EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer->DrawCalls(); }
 

@@ -57,6 +57,7 @@ void WebGame::Frame(double now_ms) {
   input.BeginFrame();
   platform.Frame(seconds);
   input.EndFrame();
+  game_ms = emscripten_get_now() - start;
 
   widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
   scenes_mirrored = scenes_started;

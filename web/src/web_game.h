@@ -31,7 +31,8 @@ struct WebGame {
   int scenes_started = 0;
   int scenes_mirrored = 0;
   double last_ms = -1;
-  double work_ms = 0;  // C++ time of the last frame
+  double game_ms = 0;  // of the last frame: the game's own frame
+  double work_ms = 0;  // and everything of it, drawing included
   bool announced_playable = false;
 };
 

@@ -8,6 +8,8 @@ import zlib from "node:zlib";
 import {Game, launchBrowser, newPhone, serveSite, RELEASE_SITE, TEST_SITE} from "./harness.mjs";
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+// The page's clock ticks in 0.1 ms steps, so a mean over many frames says more than one frame.
+const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
 const kb = (n) => (n / 1024).toFixed(1).padStart(7) + " KB";
 
 let raw = 0, packed = 0;
@@ -44,7 +46,8 @@ try {
   await game.page.evaluate(() => {
     window.frameSamples = [];
     const sample = (time) => {
-      window.frameSamples.push([Module._quorbel_test_frame_ms(), Module._quorbel_test_draw_calls(), time]);
+      window.frameSamples.push([Module._quorbel_test_frame_ms(), Module._quorbel_test_draw_calls(), time,
+                                Module._quorbel_test_game_ms()]);
       requestAnimationFrame(sample);
     };
     requestAnimationFrame(sample);
@@ -52,10 +55,12 @@ try {
   await game.gesture([[100, 500]], [[300, 300]], 60);
   const samples = await game.page.evaluate(() => window.frameSamples.splice(0));
   const ms = samples.map((s) => s[0]);
+  const gameMs = samples.map((s) => s[3]);
   const draws = samples.map((s) => s[1]);
   const gaps = samples.slice(1).map((s, i) => s[2] - samples[i][2]);
-  console.log(`C++ per frame while turning: median ${median(ms).toFixed(3)} ms, max ${Math.max(...ms).toFixed(3)} ms ` +
+  console.log(`C++ per frame while turning: mean ${mean(ms).toFixed(3)} ms, median ${median(ms).toFixed(3)} ms, max ${Math.max(...ms).toFixed(3)} ms ` +
               `over ${ms.length} frames   (goal: under 1 ms)`);
+  console.log(`  of which the game's own frame: mean ${mean(gameMs).toFixed(3)} ms, max ${Math.max(...gameMs).toFixed(3)} ms`);
   console.log(`frame interval while turning: median ${median(gaps).toFixed(1)} ms (the browser's whole frame)`);
   console.log(`draw calls per frame: ${Math.min(...draws)}..${Math.max(...draws)}   (goal: under 32)`);
   await context.close();
