@@ -74,3 +74,20 @@ test("two fingers spreading zoom in, and closing zoom out", async () => {
   await game.screenshot("pinch-zooms");
   await game.page.context().close();
 });
+
+test("a tap lands on the near side of the ball, never on a line behind it", async () => {
+  const game = await freshGame();
+  const behind = await game.page.evaluate(() => {
+    for (let n = 1; n <= 810; n++) {
+      const off = Math.hypot(Module._quorbel_test_line_x(n) - innerWidth / 2, Module._quorbel_test_line_y(n) - innerHeight / 2);
+      if (!Module._quorbel_test_line_faces_camera(n) && off < 100) return n;
+    }
+    return 0;
+  });
+  assert.ok(behind > 0, "some line lies behind the middle of the ball");
+  const [x, y] = await game.lineAt(behind);
+  await game.tap(x, y);
+  assert.equal(await game.probe("line_state", behind), 0);
+  await game.screenshot("tap-near-side");
+  await game.page.context().close();
+});
