@@ -100,8 +100,8 @@ bool Renderer::Unchanged(const scene::SceneGraph& graph, const View& view, int p
          view.width == drawn_view_.width && view.height == drawn_view_.height && Same(view.camera, drawn_view_.camera);
 }
 
-bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) {
-  if (Unchanged(graph, view, pixel_width, pixel_height)) return false;
+void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) {
+  if (Unchanged(graph, view, pixel_width, pixel_height)) return;
   const bool resized = pixel_width != drawn_width_ || pixel_height != drawn_height_;
   drawn_changes_ = graph.ChangeCount();
   drawn_view_ = view;
@@ -121,7 +121,7 @@ bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
   const int hiding = HidingBackground(graph, batches_.All(), view);
   if (hiding >= 0) {
     const scene::Rgba colour = ColourOf(graph, batches_.All()[static_cast<std::size_t>(hiding)]);
-    if (!resized && flat_ && *flat_ == colour) return false;
+    if (!resized && flat_ && *flat_ == colour) return;
     flat_ = colour;
   } else {
     flat_.reset();
@@ -133,7 +133,6 @@ bool Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
   DrawShapes(graph, view, hiding);
   if (hiding < 0) DrawGlyphs(graph, view);
   glBindVertexArray(0);
-  return true;
 }
 
 scene::Rgba Renderer::ColourOf(const scene::SceneGraph& graph, const Batch& batch) {

@@ -18,8 +18,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Draws when the scene, the camera or the canvas changed since the last drawing; an
-  // undrawn frame keeps showing the last one. Returns whether it drew.
-  bool Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height);
+  // undrawn frame keeps showing the last one.
+  void Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height);
   // Of the last drawing.
   int DrawCalls() const { return draw_calls_; }
 
