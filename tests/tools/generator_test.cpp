@@ -37,13 +37,14 @@ TEST(Toeval, ADerivedStreamLeavesItsParentOnOneDrawOnly) {
 struct VormGeval {
   LusVorm Vorm;
   std::vector<int> Lussen;
+  std::vector<std::uint64_t> Zaden{1, 2, 3};
 };
 
 class GroeiGeval : public testing::TestWithParam<VormGeval> {};
 
 TEST_P(GroeiGeval, TheAnswerIsExactlyTheLoopsAskedFor) {
   const VormGeval& g = GetParam();
-  for (std::uint64_t zaad = 1; zaad <= 3; ++zaad) {
+  for (std::uint64_t zaad : g.Zaden) {
     Toeval toeval(zaad);
     AntwoordRij antwoord{};
     ASSERT_TRUE(GroeiLus(g.Vorm, toeval, antwoord)) << zaad;
@@ -55,7 +56,9 @@ TEST_P(GroeiGeval, TheAnswerIsExactlyTheLoopsAskedFor) {
 INSTANTIATE_TEST_SUITE_P(Lussen, GroeiGeval,
                          testing::Values(VormGeval{{428, 150, 0}, {428}}, VormGeval{{469, 136, 0}, {469}},
                                          VormGeval{{498, 136, 0}, {498}}, VormGeval{{461, 120, 0}, {461}},
-                                         VormGeval{{498, 150, 57}, {441, 57}}));
+                                         // 30293 grows a notched hole whose rim closes off a
+                                         // pocket of the outside.
+                                         VormGeval{{498, 150, 57}, {441, 57}, {1, 2, 3, 30293}}));
 
 TEST(GroeiLus, AWiderOrNarrowerInsideGivesADifferentLoopOfTheSameLength) {
   AntwoordRij smal{};

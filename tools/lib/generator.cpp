@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMaxPogingen = 400;
 constexpr int kLussenPerKeus = 24;
+constexpr int kMaxNadruk = 12;
 
 // How much removing a loop leaves to do, weighted by how hard each digit is to take off the
 // board; -1 when the loop lacks discs of some digit the profile needs.
@@ -58,14 +59,20 @@ int Moeilijkheid(const HintKetenUitkomst& keten) {
 GeneratorUitkomst Genereer(const Profiel& profiel) {
   GeneratorUitkomst uit;
   Toeval toeval(profiel.Zaad);
+  Nadruk nadruk = kHardheid;
   while (uit.Pogingen < kMaxPogingen) {
     ++uit.Pogingen;
     Toeval poging = toeval.Afgeleid();
     if (!KiesLus(profiel, poging, uit.Antwoord)) continue;
-    Weghaler weghaler(profiel, uit.Antwoord, uit.Schijven, poging);
+    Weghaler weghaler(profiel, uit.Antwoord, uit.Schijven, poging, nadruk);
     weghaler.HaalWeg();
     if (profiel.Vast) weghaler.Herstel();
     uit.Ketens += weghaler.Ketens();
+    // The digits this loop left stuck above the profile are pushed harder from the next
+    // attempt on, so each profile learns its own order of removal.
+    for (int v = 0; v < 6; ++v) {
+      if (profiel.Vast && weghaler.Overschot(v) > 0) nadruk[v] = std::min(nadruk[v] + 1, kMaxNadruk);
+    }
     if (!Voldoet(profiel, Tel(uit.Schijven)) || !Eenduidig(profiel, uit.Antwoord, uit.Schijven)) continue;
     uit.Keten = VolgHintKeten(uit.Antwoord, uit.Schijven);
     uit.Gelukt = KetenLost(uit.Antwoord, uit.Schijven, profiel.GatLengte > 0);

@@ -87,6 +87,39 @@ bool Wandel(Kleuring& k, int lengte, int binnen, Toeval& toeval) {
   return false;
 }
 
+// The rim of a notched hole can close off pockets of the outside; they join the fixed rim, so
+// that the outside is one piece and the long loop one loop.
+void VulZakken(Kleuring& k) {
+  const Ringen& r = DeRingen();
+  std::array<int, 273> stuk{};
+  std::array<int, 273> grootte{};
+  std::array<int, 273> wachtrij{};
+  int stukken = 0;
+  for (int begin = 1; begin <= AantalSchijven; ++begin) {
+    if (k.Binnen[begin] || stuk[begin] != 0) continue;
+    stuk[begin] = ++stukken;
+    int lees = 0;
+    int schrijf = 0;
+    wachtrij[schrijf++] = begin;
+    while (lees < schrijf) {
+      const int d = wachtrij[lees++];
+      for (int i = 0; i < r.Graad[d]; ++i) {
+        const int e = r.Buur[d][i];
+        if (k.Binnen[e] || stuk[e] != 0) continue;
+        stuk[e] = stukken;
+        wachtrij[schrijf++] = e;
+      }
+    }
+    grootte[stukken] = schrijf;
+  }
+  int grootste = 1;
+  for (int i = 2; i <= stukken; ++i) grootste = grootte[i] > grootte[grootste] ? i : grootste;
+  for (int d = 1; d <= AantalSchijven; ++d) {
+    if (k.Binnen[d] || stuk[d] == grootste) continue;
+    k.Binnen[d] = k.Vast[d] = true;
+  }
+}
+
 Kleuring BeginBij(int d) {
   Kleuring k;
   k.Binnen[d] = true;
@@ -117,6 +150,7 @@ bool GroeiLus(const LusVorm& vorm, Toeval& toeval, AntwoordRij& antwoord) {
         if (!gat.Binnen[e]) k.Vast[e] = k.Binnen[e] = true;
       }
     }
+    VulZakken(k);
     for (int d = 1; d <= AantalSchijven; ++d) {
       k.AantalBinnen += k.Binnen[d] ? 1 : 0;
       for (int i = 0; i < r.Graad[d]; ++i) k.Lengte += k.Binnen[d] && !k.Binnen[r.Buur[d][i]] ? 1 : 0;

@@ -26,8 +26,14 @@ SchijfRij VolleGetallen(const AntwoordRij& antwoord) {
   return vol;
 }
 
-Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval)
-    : profiel_(profiel), antwoord_(antwoord), schijven_(schijven), toeval_(toeval), vol_(VolleGetallen(antwoord)) {
+Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval,
+                   const Nadruk& nadruk)
+    : profiel_(profiel),
+      antwoord_(antwoord),
+      schijven_(schijven),
+      toeval_(toeval),
+      nadruk_(nadruk),
+      vol_(VolleGetallen(antwoord)) {
   schijven_ = vol_;
   telling_ = Tel(schijven_);
   doel_ = profiel.Cijfers;
@@ -42,8 +48,8 @@ Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRi
 int Weghaler::Overschot(int cijfer) const { return telling_[cijfer] - doel_[cijfer]; }
 
 // Weight of a digit: its surplus, raised when the surplus is close to the number of its discs
-// still untried, since those digits run out of removable discs first, and raised for the
-// digits that are hard to remove, which go best while the board is still full.
+// still untried, since those digits run out of removable discs first, and raised by the push
+// on the digit: hard digits go best while the board is still full.
 int Weghaler::KiesCijfer(const std::array<int, 6>& teProberen) const {
   std::array<int, 6> gewicht{};
   int totaal = 0;
@@ -51,7 +57,7 @@ int Weghaler::KiesCijfer(const std::array<int, 6>& teProberen) const {
     const int over = Overschot(v);
     if (teProberen[v] == 0) continue;
     if (profiel_.Vast) {
-      if (over > 0) gewicht[v] = 1 + kHardheid[v] * 64 * over * over / teProberen[v];
+      if (over > 0) gewicht[v] = 1 + nadruk_[v] * 64 * over * over / teProberen[v];
     } else {
       gewicht[v] = v == 0 ? 100000 : 1 + std::max(over, 0) * 16;
     }
@@ -137,7 +143,13 @@ bool Weghaler::ProbeerVanCijfer(int cijfer, int behalve) {
 }
 
 void Weghaler::Herstel() {
-  constexpr int kTerugPogingen = 24;
+  // A board a few numbers off the profile is worth many cheap tries; one far off is not, as
+  // a fresh loop costs about as much as thirty of them.
+  constexpr int kDichtbij = 6;
+  constexpr int kTerugPogingen = 128;
+  int teVeel = 0;
+  for (int v = 0; v < 6; ++v) teVeel += std::max(Overschot(v), 0);
+  if (teVeel > kDichtbij) return;
   const BurenTabel& buren = DeTopologie().BurenArray;
   for (int poging = 0; poging < kTerugPogingen; ++poging) {
     std::vector<int> vast;

@@ -1,11 +1,16 @@
 #pragma once
+#include <array>
+
 #include "profiel.h"
 #include "puzzles/catalogus.h"
 #include "toeval.h"
 
-// How hard each digit is to take off the board: a 5 says the most about its lines, so surplus
-// fives are what stalls a removal, and a 3 says the least.
-inline constexpr int kHardheid[] = {3, 2, 2, 1, 2, 3};
+// How strongly the removal pushes each digit off the board.
+using Nadruk = std::array<int, 6>;
+
+// The push to start from: by how hard each digit is to take off. A 5 says the most about its
+// lines, so surplus fives are what stalls a removal, and a 3 says the least.
+inline constexpr Nadruk kHardheid = {3, 2, 2, 1, 2, 3};
 
 // Every hexagon numbered with its count of answer lines.
 SchijfRij VolleGetallen(const AntwoordRij& antwoord);
@@ -21,17 +26,19 @@ bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool corr
 // the mix lands on the profile instead of on whatever the chain happens to keep.
 class Weghaler {
  public:
-  Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval);
+  Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval,
+           const Nadruk& nadruk);
 
   // Removes until the profile's size is reached or no disc of a digit in surplus can go.
   void HaalWeg();
   // Stuck above a fixed profile: put one removed number back when that frees two others.
   void Herstel();
   int Ketens() const { return ketens_; }
+  // Discs of this digit still above the profile's aim.
+  int Overschot(int cijfer) const;
 
  private:
   bool MagCorrigeren() const { return profiel_.GatLengte > 0; }
-  int Overschot(int cijfer) const;
   int KiesCijfer(const std::array<int, 6>& teProberen) const;
   bool Probeer(int schijf);
   bool ProbeerVanCijfer(int cijfer, int behalve);
@@ -40,6 +47,7 @@ class Weghaler {
   const AntwoordRij& antwoord_;
   SchijfRij& schijven_;
   Toeval& toeval_;
+  Nadruk nadruk_;
   SchijfRij vol_{};  // every hexagon's number under the answer
   CijferTelling doel_{};
   CijferTelling telling_{};
