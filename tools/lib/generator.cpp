@@ -15,11 +15,11 @@ constexpr int kMaxNadruk = 12;
 // How much removing a loop leaves to do, weighted by how hard each digit is to take off the
 // board; -1 when the loop lacks discs of some digit the profile needs.
 int Werk(const Profiel& p, const CijferTelling& vol) {
+  const CijferTelling nodig = Doel(p);
   int werk = 0;
   for (int v = 0; v < 6; ++v) {
-    const int nodig = p.Vast ? p.Cijfers[v] : p.Cijfers[v] * p.Getallen / Som(p.Cijfers);
-    if (vol[v] < nodig) return -1;
-    werk += kHardheid[v] * (vol[v] - nodig);
+    if (vol[v] < nodig[v]) return -1;
+    werk += kHardheid[v] * (vol[v] - nodig[v]);
   }
   return werk;
 }

@@ -22,6 +22,13 @@ bool BinnenGrenzen(const CijferTelling& c, int maxNullen) {
          std::min(c[3], c[4]) > std::max(c[5], c[2]) && std::min(c[5], c[2]) > std::max(c[1], c[0]);
 }
 
+CijferTelling Doel(const Profiel& p) {
+  if (p.Vast) return p.Cijfers;
+  CijferTelling doel{};
+  for (int v = 1; v < 6; ++v) doel[v] = p.Cijfers[v] * p.Getallen / Som(p.Cijfers);
+  return doel;
+}
+
 bool Voldoet(const Profiel& p, const CijferTelling& c) {
   if (p.Vast) return c == p.Cijfers;
   return BinnenGrenzen(c, p.MaxNullen) && Som(c) <= p.Getallen + 4;

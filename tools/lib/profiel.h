@@ -27,6 +27,10 @@ int Som(const CijferTelling& c);
 // The catalogue's bounds on every record: 3 and 4 lead, then 5 and 2, ones and zeros rare.
 bool BinnenGrenzen(const CijferTelling& c, int maxNullen);
 
+// The digit counts the removal aims at: a fixed profile's own, or a free profile's mix scaled
+// to its size with zeros wanted gone whatever the mix says.
+CijferTelling Doel(const Profiel& p);
+
 // Does a finished number set satisfy the profile?
 bool Voldoet(const Profiel& p, const CijferTelling& c);
 

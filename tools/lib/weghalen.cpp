@@ -36,13 +36,7 @@ Weghaler::Weghaler(const Profiel& profiel, const AntwoordRij& antwoord, SchijfRi
       vol_(VolleGetallen(antwoord)) {
   schijven_ = vol_;
   telling_ = Tel(schijven_);
-  doel_ = profiel.Cijfers;
-  if (!profiel.Vast) {
-    // The aimed mix scaled to the asked size; zeros are wanted gone whatever the mix says.
-    const int som = Som(profiel.Cijfers);
-    for (int v = 0; v < 6; ++v) doel_[v] = profiel.Cijfers[v] * profiel.Getallen / som;
-    doel_[0] = 0;
-  }
+  doel_ = Doel(profiel);
 }
 
 int Weghaler::Overschot(int cijfer) const { return telling_[cijfer] - doel_[cijfer]; }

@@ -17,11 +17,12 @@ SchijfRij VolleGetallen(const AntwoordRij& antwoord);
 
 // Does the game's own hint chain take this board from untouched to solved, every line decided?
 // A single-loop record must get there without a hint that is later corrected; a two-loop
-// answer cannot, since the closing check takes the last line of one loop for a closing line.
+// answer may need one, since the closing check can take the last line of one loop for a
+// line that closes a strand too early.
 bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan);
 
-// Takes numbers off a fully numbered board, one disc at a time, keeping each removal only
-// when the hint chain still solves the board. The digit of the next disc to try is drawn by
+// Takes numbers off a fully numbered board, a few discs or a single one at a time, keeping a
+// removal only when the hint chain still solves the board. The digit of the next disc to try is drawn by
 // how far its count stands above the profile, and how few of its discs are left to try, so
 // the mix lands on the profile instead of on whatever the chain happens to keep.
 class Weghaler {
