@@ -40,8 +40,9 @@ Materialen MaakMaterialen(scene::SceneGraph& g, SpelOpzet& o) {
 void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   scene::SceneGraph& g = platform.scene;
   g.Reserve(4200);
-  // The camera looks down on the ball from +y, where the hint turn brings its lines.
-  platform.camera.position = {0, 16, 0};
+  // The camera looks down on the ball from +y, where the hint turn brings its lines; far
+  // enough that the whole ball fits across a portrait phone at the playing field of view.
+  platform.camera.position = {0, 24, 0};
   platform.camera.rotation = scene::LookRotation({0, -1, 0}, {0, 0, -1});
   platform.camera.field_of_view = 50;
 

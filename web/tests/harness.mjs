@@ -3,6 +3,7 @@
 // one screenshot per test.
 import fs from "node:fs";
 import path from "node:path";
+import {after, before} from "node:test";
 import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
 import {serve} from "../serve.mjs";
@@ -27,6 +28,21 @@ export async function serveSite(site = TEST_SITE) {
     throw new Error(`${site} is not built: run bash scripts/build-web.sh --test`);
   }
   return serve(site, 0);
+}
+
+// One served site and one browser for a whole test file; the tests read env.site and
+// env.browser once they run.
+export function useBrowserAndSite(site = TEST_SITE) {
+  const env = {};
+  before(async () => {
+    env.site = await serveSite(site);
+    env.browser = await launchBrowser();
+  });
+  after(async () => {
+    await env.browser?.close();
+    env.site?.server.close();
+  });
+  return env;
 }
 
 // A phone in portrait: touch, no mouse, twice the pixels.

@@ -1,16 +1,8 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
+import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 async function decidedLines(game) {
   return game.page.evaluate(() => {
@@ -39,7 +31,7 @@ function startFilming(game) {
 }
 
 test("a press on the hint button turns the ball, blinks a line and sets it", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
   assert.deepEqual(await decidedLines(game), []);
 

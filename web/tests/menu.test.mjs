@@ -1,19 +1,11 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
+import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 test("the menu button opens the menu with the puzzle number, and back returns to the ball", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
   await game.tapElement("#w-MenuKnop");
   await game.frames(1);
@@ -30,10 +22,10 @@ test("the menu button opens the menu with the puzzle number, and back returns to
 });
 
 test("a more-games button opens that game's store page in a new tab that cannot reach back", async () => {
-  const context = await newPhone(browser);
+  const context = await newPhone(env.browser);
   await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) =>
     route.fulfill({status: 200, contentType: "text/html", body: "<title>store</title>"}));
-  const game = await Game.open(context, site.address);
+  const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
   await game.tapElement("#w-MenuKnop");
   await game.tapElement("#w-TavrinKnopText");

@@ -1,20 +1,12 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
+import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 test("once opened, the game starts and plays without a network", async () => {
-  const context = await newPhone(browser);
-  const game = await Game.open(context, site.address);
+  const context = await newPhone(env.browser);
+  const game = await Game.open(context, env.site.address);
   await game.page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {

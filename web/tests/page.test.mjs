@@ -1,20 +1,12 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite} from "./harness.mjs";
+import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 test("without touch, a held mouse button turns the ball, the wheel zooms and a click marks a line", async () => {
-  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
-  const game = await Game.open(context, site.address);
+  const context = await env.browser.newContext({viewport: {width: 1000, height: 700}});
+  const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
   const mouse = game.page.mouse;
 
@@ -45,10 +37,10 @@ test("without touch, a held mouse button turns the ball, the wheel zooms and a c
 });
 
 test("the canvas follows the window and stays sharp when the phone turns", async () => {
-  const context = await browser.newContext({
+  const context = await env.browser.newContext({
     viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
-  const game = await Game.open(context, site.address);
+  const game = await Game.open(context, env.site.address);
   const size = () => game.page.evaluate(() => [canvas.width, canvas.height]);
   assert.deepEqual(await size(), [390 * 3, 844 * 3]);
   await game.page.setViewportSize({width: 844, height: 390});
@@ -58,9 +50,9 @@ test("the canvas follows the window and stays sharp when the phone turns", async
   await context.close();
 });
 
-test("when the browser takes the graphics away and gives them back, the ball is drawn again", async () => {
-  const context = await newPhone(browser);
-  const game = await Game.open(context, site.address);
+test("when the env.browser takes the graphics away and gives them back, the ball is drawn again", async () => {
+  const context = await newPhone(env.browser);
+  const game = await Game.open(context, env.site.address);
   await game.page.evaluate(() => {
     window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
     window.loseContext.loseContext();

@@ -1,20 +1,12 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
 import http from "node:http";
-import {Game, launchBrowser, newPhone, serveSite, RELEASE_SITE} from "./harness.mjs";
+import {Game, newPhone, RELEASE_SITE, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite(RELEASE_SITE);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite(RELEASE_SITE);
 
 function get(path) {
-  const {hostname, port} = new URL(site.address);
+  const {hostname, port} = new URL(env.site.address);
   return new Promise((done, fail) => {
     http.get({hostname, port, path}, (response) => {
       response.resume();
@@ -24,7 +16,7 @@ function get(path) {
 }
 
 test("the release page plays without any of the tests' probes", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   const probes = await game.page.evaluate(() => Object.keys(Module).filter((k) => k.includes("quorbel_test")));
   assert.deepEqual(probes, []);
   await game.closeExplanation();

@@ -1,19 +1,11 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite, SHAPE, PIECE} from "./harness.mjs";
+import {Game, newPhone, SHAPE, PIECE, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 test("puzzle 1 solved by tapping its answer lines shows the solved look", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
   const answer = await game.page.evaluate(() => {
     const lines = [];

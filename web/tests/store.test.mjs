@@ -1,16 +1,8 @@
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, launchBrowser, newPhone, serveSite, SHAPE} from "./harness.mjs";
+import {Game, newPhone, SHAPE, useBrowserAndSite} from "./harness.mjs";
 
-let browser, site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const env = useBrowserAndSite();
 
 const stored = (game, key) => game.page.evaluate((k) => localStorage.getItem(k), key);
 
@@ -22,7 +14,7 @@ async function tapLine(game, n) {
 }
 
 test("progress is kept under the game's own names, and the next puzzle wipes only those", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
   await tapLine(game, 400);
   assert.equal(await stored(game, "StandStatus400"), "1");
@@ -42,7 +34,7 @@ test("progress is kept under the game's own names, and the next puzzle wipes onl
 });
 
 test("a stored line state that is not a whole number reads as a thin line", async () => {
-  const game = await Game.open(await newPhone(browser), site.address);
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.page.evaluate(() => {
     localStorage.setItem("StandStatus400", "1.5");
     localStorage.setItem("StandStatus401", "thick");
@@ -57,11 +49,11 @@ test("a stored line state that is not a whole number reads as a thin line", asyn
 });
 
 test("with storage blocked the game plays on and says once that progress will not be kept", async () => {
-  const context = await newPhone(browser);
+  const context = await newPhone(env.browser);
   await context.addInitScript(() => {
     Object.defineProperty(window, "localStorage", {get() { throw new DOMException("blocked", "SecurityError"); }});
   });
-  const game = await Game.open(context, site.address);
+  const game = await Game.open(context, env.site.address);
   const notes = game.page.locator("#not-kept");
   assert.equal(await notes.count(), 1);
   assert.ok(await notes.isVisible());
