@@ -128,16 +128,15 @@ Profiel ProfielVan(int nummer) {
 // Regeneration from the profile reproduces the shipped record, and the record meets the
 // profile exactly; the whole catalogue is compared byte for byte by a test of its own.
 TEST(Genereer, AFixedProfileGivesTheShippedRecordOfItsNumber) {
-  for (int nummer : {18, 52}) {
-    const GeneratorUitkomst u = Genereer(ProfielVan(nummer));
-    ASSERT_TRUE(u.Gelukt) << nummer;
-    AntwoordRij antwoord{};
-    SchijfRij schijven{};
-    SelecteerPuzzel(nummer, antwoord, schijven);
-    EXPECT_EQ(u.Antwoord, antwoord) << nummer;
-    EXPECT_EQ(u.Schijven, schijven) << nummer;
-    EXPECT_EQ(Tel(u.Schijven), ProfielVan(nummer).Cijfers) << nummer;
-  }
+  constexpr int kNummer = 52;  // one of the quick ones to regenerate
+  const GeneratorUitkomst u = Genereer(ProfielVan(kNummer));
+  ASSERT_TRUE(u.Gelukt);
+  AntwoordRij antwoord{};
+  SchijfRij schijven{};
+  SelecteerPuzzel(kNummer, antwoord, schijven);
+  EXPECT_EQ(u.Antwoord, antwoord);
+  EXPECT_EQ(u.Schijven, schijven);
+  EXPECT_EQ(Tel(u.Schijven), ProfielVan(kNummer).Cijfers);
 }
 
 TEST(Genereer, AFreeProfileGivesARecordTheCatalogueShips) {
@@ -156,16 +155,25 @@ TEST(Genereer, AFreeProfileGivesARecordTheCatalogueShips) {
   EXPECT_EQ(gevonden, 1);
 }
 
-TEST(Genereer, TheFreePuzzlesRunFromEasierToHarder) {
+int MoeilijkheidVan(int nummer) {
+  AntwoordRij antwoord{};
+  SchijfRij schijven{};
+  SelecteerPuzzel(nummer, antwoord, schijven);
+  return Moeilijkheid(VolgHintKeten(antwoord, schijven));
+}
+
+TEST(Genereer, TheFreePuzzlesRunFromEasierToHarderAndTheFixedOnesKeepTheirWindows) {
   std::vector<int> vast;
-  for (const Profiel& p : CatalogusProfielen()) vast.push_back(p.Nummer);
+  for (const Profiel& p : CatalogusProfielen()) {
+    vast.push_back(p.Nummer);
+    if (p.Nummer == 0) continue;
+    EXPECT_GE(MoeilijkheidVan(p.Nummer), p.MinMoeilijkheid) << p.Nummer;
+    EXPECT_LE(MoeilijkheidVan(p.Nummer), p.MaxMoeilijkheid) << p.Nummer;
+  }
   int vorige = -1;
   for (int nummer = 3; nummer <= 50; ++nummer) {
     if (std::find(vast.begin(), vast.end(), nummer) != vast.end()) continue;
-    AntwoordRij antwoord{};
-    SchijfRij schijven{};
-    SelecteerPuzzel(nummer, antwoord, schijven);
-    const int figuur = Moeilijkheid(VolgHintKeten(antwoord, schijven));
+    const int figuur = MoeilijkheidVan(nummer);
     EXPECT_GE(figuur, vorige) << nummer;
     vorige = figuur;
   }

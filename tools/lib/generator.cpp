@@ -75,7 +75,9 @@ GeneratorUitkomst Genereer(const Profiel& profiel) {
     }
     if (!Voldoet(profiel, Tel(uit.Schijven)) || !Eenduidig(profiel, uit.Antwoord, uit.Schijven)) continue;
     uit.Keten = VolgHintKeten(uit.Antwoord, uit.Schijven);
-    uit.Gelukt = KetenLost(uit.Antwoord, uit.Schijven, profiel.GatLengte > 0);
+    const int moeilijkheid = Moeilijkheid(uit.Keten);
+    uit.Gelukt = KetenLost(uit.Antwoord, uit.Schijven, profiel.GatLengte > 0) &&
+                 moeilijkheid >= profiel.MinMoeilijkheid && moeilijkheid <= profiel.MaxMoeilijkheid;
     if (uit.Gelukt) return uit;
   }
   return uit;

@@ -36,8 +36,11 @@ bool Voldoet(const Profiel& p, const CijferTelling& c) {
 
 namespace {
 
-Profiel VastProfiel(int nummer, int lengte, int binnen, CijferTelling cijfers) {
+Profiel VastProfiel(int nummer, int lengte, int binnen, CijferTelling cijfers, int minMoeilijkheid,
+                    int maxMoeilijkheid) {
   Profiel p;
+  p.MinMoeilijkheid = minMoeilijkheid;
+  p.MaxMoeilijkheid = maxMoeilijkheid;
   p.Nummer = nummer;
   p.Lengte = lengte;
   p.Binnen = binnen;
@@ -52,15 +55,17 @@ Profiel VastProfiel(int nummer, int lengte, int binnen, CijferTelling cijfers) {
 }  // namespace
 
 std::vector<Profiel> CatalogusProfielen() {
+  // The difficulty windows follow the free records that end up around each number; the last
+  // puzzle asks for a hard one without reaching the hardest free ones, which its row makes rare.
   std::vector<Profiel> profielen = {
-      VastProfiel(2, 487, 130, {0, 0, 17, 33, 40, 34}),
-      VastProfiel(7, 428, 150, {0, 11, 26, 25, 34, 20}),
-      VastProfiel(18, 495, 138, {0, 0, 6, 49, 48, 32}),
-      VastProfiel(26, 465, 122, {0, 6, 14, 27, 34, 29}),
-      VastProfiel(47, 451, 145, {0, 4, 21, 56, 35, 19}),
-      VastProfiel(52, 459, 128, {0, 4, 19, 37, 39, 23}),
+      VastProfiel(2, 487, 130, {0, 0, 17, 33, 40, 34}, 0, 84),
+      VastProfiel(7, 428, 150, {0, 11, 26, 25, 34, 20}, 80, 92),
+      VastProfiel(18, 495, 138, {0, 0, 6, 49, 48, 32}, 98, 108),
+      VastProfiel(26, 465, 122, {0, 6, 14, 27, 34, 29}, 106, 116),
+      VastProfiel(47, 451, 145, {0, 4, 21, 56, 35, 19}, 124, 140),
+      VastProfiel(52, 459, 128, {0, 4, 19, 37, 39, 23}, 120, 1000),
   };
-  Profiel twee = VastProfiel(20, 498, 150, {0, 0, 11, 35, 47, 28});
+  Profiel twee = VastProfiel(20, 498, 150, {0, 0, 11, 35, 47, 28}, 98, 110);
   twee.GatLengte = 57;
   profielen.push_back(twee);
 

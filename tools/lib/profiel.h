@@ -18,6 +18,10 @@ struct Profiel {
   CijferTelling Cijfers{};  // exact counts when Vast, the aimed mix otherwise
   bool Vast = false;
   int MaxNullen = 0;
+  // The difficulty figure a fixed record must land in, so that the catalogue runs from easier
+  // to harder through the fixed numbers too; free records are placed by theirs instead.
+  int MinMoeilijkheid = 0;
+  int MaxMoeilijkheid = 1000;
   std::uint64_t Zaad = 0;
 };
 
