@@ -3,6 +3,7 @@
 # port (default 8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/ensure-tools.sh game
 if ! log=$(bash scripts/build-web.sh 2>&1); then
   echo "$log" >&2
   exit 1
