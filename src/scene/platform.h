@@ -40,7 +40,6 @@ class Platform {
 
   // One displayed frame: the clock, then a pending reload, or per-frame behaviours and routines.
   void Frame(double seconds);
-  std::uint64_t FrameNumber() const { return frame_number_; }
   std::uint64_t SceneFrame() const { return frame_number_ - scene_started_at_; }
   SceneContent* Content() const { return content_.get(); }
 
