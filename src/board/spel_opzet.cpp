@@ -1,5 +1,8 @@
 #include "board/spel_opzet.h"
 
+#include <functional>
+#include <vector>
+
 std::array<scene::Handle, 273> SpelOpzet::CijferSchijf{};
 std::array<std::array<scene::Handle, 4>, 811> SpelOpzet::StreepVerzameling{};
 int SpelOpzet::SchijfNummer = 0;
@@ -38,48 +41,40 @@ void SpelOpzet::Start() {
   StartRoutine(DoorloopDriehoeken());
 }
 
-scene::Step SpelOpzet::DoorloopDriehoeken() {
-  return [this, stap = 0]() mutable {
-    switch (stap++) {
-      case 0:
-        return scene::Resume::NextFrame();
-      case 1:
-        DoorloopDeDriehoeken();
-        return scene::Resume::NextFrame();
-      default:
-        StartRoutine(BepaalBuren());
-        return scene::Resume::End();
+namespace {
+
+// A build routine: its first step only waits for the next frame; every later step does one
+// frame's work, and the routine ends with the last of them.
+scene::Step FrameWerk(std::vector<std::function<void()>> frames) {
+  return [frames = std::move(frames), stap = std::size_t{0}]() mutable {
+    if (stap == 0) {
+      ++stap;
+      return scene::Resume::NextFrame();
     }
+    frames[stap - 1]();
+    return ++stap > frames.size() ? scene::Resume::End() : scene::Resume::NextFrame();
   };
+}
+
+}  // namespace
+
+scene::Step SpelOpzet::DoorloopDriehoeken() {
+  return FrameWerk({[this] { DoorloopDeDriehoeken(); }, [this] { StartRoutine(BepaalBuren()); }});
 }
 
 scene::Step SpelOpzet::BepaalBuren() {
-  return [this, stap = 0]() mutable {
-    if (stap++ == 0) return scene::Resume::NextFrame();
+  return FrameWerk({[this] {
     BurenArray = DeTopologie().BurenArray;
     StartRoutine(MaakStreepjes());
-    return scene::Resume::End();
-  };
+  }});
 }
 
 scene::Step SpelOpzet::MaakStreepjes() {
-  return [this, stap = 0]() mutable {
-    switch (stap++) {
-      case 0:
-        return scene::Resume::NextFrame();
-      case 1:
-        MaakAlleStrepen();
-        return scene::Resume::NextFrame();
-      default:
-        StartRoutine(BepaalSchijfStrepen());
-        return scene::Resume::End();
-    }
-  };
+  return FrameWerk({[this] { MaakAlleStrepen(); }, [this] { StartRoutine(BepaalSchijfStrepen()); }});
 }
 
 scene::Step SpelOpzet::BepaalSchijfStrepen() {
-  return [this, stap = 0]() mutable {
-    if (stap++ == 0) return scene::Resume::NextFrame();
+  return FrameWerk({[this] {
     const Topologie& t = DeTopologie();
     SchijfStreepArray = t.SchijfStreepArray;
     SchijfStuitArray = t.SchijfStuitArray;
@@ -87,15 +82,12 @@ scene::Step SpelOpzet::BepaalSchijfStrepen() {
     HoekStuitArray = t.HoekStuitArray;
     BuurStreepArray = t.BuurStreepArray;
     StartRoutine(KleurCijfers());
-    return scene::Resume::End();
-  };
+  }});
 }
 
 scene::Step SpelOpzet::KleurCijfers() {
-  return [this, stap = 0]() mutable {
-    if (stap++ == 0) return scene::Resume::NextFrame();
+  return FrameWerk({[this] {
     DressBoard();
     BouwKlaar = true;
-    return scene::Resume::End();
-  };
+  }});
 }
