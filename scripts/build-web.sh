@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The browser game as a folder of static files: build/web/site for release, and with
-# --test build/web-test/site, which also exports the browser tests' probes.
+# --test build/web-test/site, which also exports the browser tests' probes. QUORBEL_BUILD_ROOT
+# puts the build folders elsewhere than build/ (one work tree, several builds side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 
-dir=build/web
+root=${QUORBEL_BUILD_ROOT:-build}
+dir=$root/web
 testing=OFF
 if [ "${1:-}" = "--test" ]; then
-  dir=build/web-test
+  dir=$root/web-test
   testing=ON
 fi
 

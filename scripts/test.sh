@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 bash scripts/ensure-tools.sh tests
+root=${QUORBEL_BUILD_ROOT:-build}
 
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON >/dev/null
-cmake --build build/native -j"$jobs"
+cmake -S . -B "$root/native" -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON >/dev/null
+cmake --build "$root/native" -j"$jobs"
 bash scripts/build-web.sh
 bash scripts/build-web.sh --test
 
-(cd build/native && ctest --output-on-failure -j"$jobs")
+(cd "$root/native" && ctest --output-on-failure -j"$jobs")
 node --test --test-concurrency=1 web/tests/

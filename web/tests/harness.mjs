@@ -9,8 +9,9 @@ import {chromium} from "playwright-core";
 import {serve} from "../serve.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const TEST_SITE = path.join(repo, "build/web-test/site");
-export const RELEASE_SITE = path.join(repo, "build/web/site");
+const BUILD_ROOT = path.resolve(repo, process.env.QUORBEL_BUILD_ROOT || "build");
+export const TEST_SITE = path.join(BUILD_ROOT, "web-test/site");
+export const RELEASE_SITE = path.join(BUILD_ROOT, "web/site");
 const RESULTS = path.join(repo, "test-results");
 
 export const CHROMIUM_ARGS = [
