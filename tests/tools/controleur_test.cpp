@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "board/topologie.h"
@@ -50,6 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Catalogus, ElkPuzzelNummer, testing::Range(1, AantalPuz
 TEST(Catalogus, SharingDistinctnessAndDigitTotals) {
   if (AantalRecords == 1) GTEST_SKIP() << "only puzzle 1's record so far";
   EXPECT_THAT(ControleerCatalogus(), IsEmpty());
+}
+
+// Zeros are the rarest number: twelve over the 51 records together, two at most in one.
+TEST(Catalogus, TwelveZerosInAllAndAtMostTwoInARecord) {
+  int samen = 0;
+  for (int nummer = 1; nummer <= AantalPuzzels; ++nummer) {
+    if (nummer == 51) continue;  // puzzle 2's record
+    const Puzzel p = Selecteer(nummer);
+    const int nullen = static_cast<int>(std::count(p.Schijven.begin() + 1, p.Schijven.end(), 0));
+    EXPECT_LE(nullen, 2) << nummer;
+    samen += nullen;
+  }
+  EXPECT_EQ(samen, 12);
 }
 
 struct Bederf {

@@ -73,26 +73,25 @@ TEST(GroeiLus, AWiderOrNarrowerInsideGivesADifferentLoopOfTheSameLength) {
 
 struct GrensGeval {
   CijferTelling Cijfers;
-  int MaxNullen;
   bool Binnen;
 };
 
 class Grenzen : public testing::TestWithParam<GrensGeval> {};
 
 TEST_P(Grenzen, TheCataloguesBoundsOnOneRecord) {
-  EXPECT_EQ(BinnenGrenzen(GetParam().Cijfers, GetParam().MaxNullen), GetParam().Binnen);
+  EXPECT_EQ(BinnenGrenzen(GetParam().Cijfers), GetParam().Binnen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cijfers, Grenzen,
-    testing::Values(GrensGeval{{0, 4, 17, 37, 38, 26}, 0, true},   // a plain mix
-                    GrensGeval{{1, 4, 17, 37, 38, 26}, 0, false},  // a zero where none is allowed
-                    GrensGeval{{1, 4, 17, 37, 38, 26}, 1, true},
-                    GrensGeval{{0, 12, 17, 37, 38, 26}, 0, false},  // twelve ones
-                    GrensGeval{{0, 4, 17, 25, 38, 26}, 0, false},   // fives outnumber threes
-                    GrensGeval{{0, 4, 3, 40, 38, 26}, 0, false},    // twos no more than ones
-                    GrensGeval{{0, 2, 15, 32, 30, 20}, 0, false},   // 99 numbers
-                    GrensGeval{{0, 4, 20, 45, 40, 30}, 0, false}));  // 139 numbers
+    testing::Values(GrensGeval{{0, 4, 17, 37, 38, 26}, true},    // a plain mix
+                    GrensGeval{{2, 4, 17, 37, 38, 26}, true},    // two zeros
+                    GrensGeval{{3, 4, 17, 37, 38, 26}, false},   // three zeros
+                    GrensGeval{{0, 12, 17, 37, 38, 26}, false},  // twelve ones
+                    GrensGeval{{0, 4, 17, 25, 38, 26}, false},   // fives outnumber threes
+                    GrensGeval{{0, 4, 3, 40, 38, 26}, false},    // twos no more than ones
+                    GrensGeval{{0, 2, 15, 32, 30, 20}, false},   // 99 numbers
+                    GrensGeval{{0, 4, 20, 45, 40, 30}, false}));  // 139 numbers
 
 TEST(Profielen, FixedRowsMatchTheCatalogueAndFreeOnesStayInBounds) {
   int vrijeNullen = 0;
@@ -110,13 +109,14 @@ TEST(Profielen, FixedRowsMatchTheCatalogueAndFreeOnesStayInBounds) {
       EXPECT_EQ(lussen, eis.Lussen) << p.Nummer;
     } else {
       ++vrij;
-      vrijeNullen += p.MaxNullen;
+      vrijeNullen += p.Cijfers[0];
+      EXPECT_LE(p.Cijfers[0], 2);
       EXPECT_GE(p.Getallen, 110);
       EXPECT_LE(p.Getallen, 135);
     }
   }
-  // Puzzle 1 has two zeros of the twelve the whole catalogue may hold.
-  EXPECT_LE(vrijeNullen, 10);
+  // Puzzle 1 has two zeros of the twelve the whole catalogue holds.
+  EXPECT_EQ(vrijeNullen, 10);
   EXPECT_EQ(vrij, 43);
 }
 

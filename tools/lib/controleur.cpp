@@ -170,7 +170,7 @@ Bevindingen ControleerCatalogus() {
     const std::array<int, 6> cijfers = TelCijfers(schijven[n]);
     for (int c = 0; c < 6; ++c) samen[c] += cijfers[c];
   }
-  if (samen[0] > 12) uit.push_back(Bij("more than 12 zeros in all:", samen[0]));
+  if (samen[0] != 12) uit.push_back(Bij("not 12 zeros in all but", samen[0]));
   if (std::min(samen[3], samen[4]) <= std::max(samen[5], samen[2]) ||
       std::min(samen[5], samen[2]) <= samen[1] || samen[1] <= samen[0]) {
     uit.push_back("over all records the digits are not led by 3 and 4, then 5 and 2, then 1, then 0");

@@ -39,6 +39,6 @@ PuzzelEis EisVan(int nummer);
 Bevindingen ControleerMaat(int nummer, const AntwoordRij& antwoord, const SchijfRij& schijven);
 
 // Over all 52 numbers: 2 and 51 select one record, the other 50 are distinct from it and
-// from each other, at most 12 zeros in all, and over the 51 records together 3 and 4 the
+// from each other, exactly 12 zeros in all, and over the 51 records together 3 and 4 the
 // most common digits, then 5 and 2, then 1, then 0.
 Bevindingen ControleerCatalogus();

@@ -16,22 +16,23 @@ int Som(const CijferTelling& c) {
   return s;
 }
 
-bool BinnenGrenzen(const CijferTelling& c, int maxNullen) {
+bool BinnenGrenzen(const CijferTelling& c) {
   const int getallen = Som(c);
-  return getallen >= 110 && getallen <= 135 && c[0] <= maxNullen && c[1] <= 11 &&
+  return getallen >= 110 && getallen <= 135 && c[0] <= 2 && c[1] <= 11 &&
          std::min(c[3], c[4]) > std::max(c[5], c[2]) && std::min(c[5], c[2]) > std::max(c[1], c[0]);
 }
 
 CijferTelling Doel(const Profiel& p) {
   if (p.Vast) return p.Cijfers;
   CijferTelling doel{};
+  doel[0] = p.Cijfers[0];
   for (int v = 1; v < 6; ++v) doel[v] = p.Cijfers[v] * p.Getallen / Som(p.Cijfers);
   return doel;
 }
 
 bool Voldoet(const Profiel& p, const CijferTelling& c) {
   if (p.Vast) return c == p.Cijfers;
-  return BinnenGrenzen(c, p.MaxNullen) && Som(c) <= p.Getallen + 4;
+  return BinnenGrenzen(c) && c[0] == p.Cijfers[0] && Som(c) <= p.Getallen + 4;
 }
 
 namespace {
@@ -47,7 +48,6 @@ Profiel VastProfiel(int nummer, int lengte, int binnen, CijferTelling cijfers, i
   p.Cijfers = cijfers;
   p.Getallen = Som(cijfers);
   p.Vast = true;
-  p.MaxNullen = cijfers[0];
   p.Zaad = static_cast<std::uint64_t>(nummer) * 1000003u;
   return p;
 }
@@ -72,17 +72,20 @@ std::vector<Profiel> CatalogusProfielen() {
   // The free records spread over the allowed lengths and sizes; the steps are coprime with the
   // count so that long answers do not always come with many numbers or a fat inside.
   constexpr int kVrij = 43;
+  // Zeros are the rarest number: twelve in the whole catalogue, two of them puzzle 1's, and
+  // none in the other fixed rows.
+  constexpr int kVrijeNullen = 12 - 2;
   for (int i = 0; i < kVrij; ++i) {
     Profiel p;
     p.Lengte = 430 + (i * 17 % kVrij) * 62 / (kVrij - 1);
     const int krap = (p.Lengte + 2) / 4 + 8;  // a little above the fewest discs a border this long can hold
     p.Binnen = krap + (i * 7 % kVrij) * (272 - 2 * krap) / (kVrij - 1);
     p.Getallen = 113 + (i * 11 % kVrij) * 20 / (kVrij - 1);
-    // The mix of the fixed rows, tilted a little from record to record.
+    // The mix of the fixed rows, tilted a little from record to record, and the free zeros
+    // spread evenly over the free records, one in about every fourth.
     const int kant = i % 5 - 2;
-    p.Cijfers = {0, 3 + (i % 3), 16 - kant, 37 + kant, 38 - kant, 26 + kant};
-    // Zeros are rarer than anything: at most one in every fifth free record.
-    p.MaxNullen = i % 5 == 0 ? 1 : 0;
+    const int nullen = (i + 1) * kVrijeNullen / kVrij - i * kVrijeNullen / kVrij;
+    p.Cijfers = {nullen, 3 + (i % 3), 16 - kant, 37 + kant, 38 - kant, 26 + kant};
     p.Zaad = 7777u + static_cast<std::uint64_t>(i) * 1000003u;
     profielen.push_back(p);
   }

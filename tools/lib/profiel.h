@@ -15,9 +15,10 @@ struct Profiel {
   int GatLengte = 0;  // lines of the second loop of a two-loop answer, else 0
   int Binnen = 0;  // discs inside the long loop, which sets how its shape winds
   int Getallen = 0;  // numbered discs
-  CijferTelling Cijfers{};  // exact counts when Vast, the aimed mix otherwise
+  // Exact counts when Vast; otherwise the mix to aim at, save the zeros, which are exact too:
+  // the catalogue holds a fixed number of them in all.
+  CijferTelling Cijfers{};
   bool Vast = false;
-  int MaxNullen = 0;
   // The difficulty figure a fixed record must land in, so that the catalogue runs from easier
   // to harder through the fixed numbers too; free records are placed by theirs instead.
   int MinMoeilijkheid = 0;
@@ -29,10 +30,10 @@ CijferTelling Tel(const SchijfRij& schijven);
 int Som(const CijferTelling& c);
 
 // The catalogue's bounds on every record: 3 and 4 lead, then 5 and 2, ones and zeros rare.
-bool BinnenGrenzen(const CijferTelling& c, int maxNullen);
+bool BinnenGrenzen(const CijferTelling& c);
 
 // The digit counts the removal aims at: a fixed profile's own, or a free profile's mix scaled
-// to its size with zeros wanted gone whatever the mix says.
+// to its size with its zeros as asked.
 CijferTelling Doel(const Profiel& p);
 
 // Does a finished number set satisfy the profile?

@@ -53,7 +53,9 @@ int Weghaler::KiesCijfer(const std::array<int, 6>& teProberen) const {
     if (profiel_.Vast) {
       if (over > 0) gewicht[v] = 1 + nadruk_[v] * 64 * over * over / teProberen[v];
     } else {
-      gewicht[v] = v == 0 ? 100000 : 1 + std::max(over, 0) * 16;
+      // Surplus zeros go first, the zeros asked for stay; the other digits only lean towards
+      // the mix.
+      gewicht[v] = v == 0 ? (over > 0 ? 100000 : 0) : 1 + std::max(over, 0) * 16;
     }
     totaal += gewicht[v];
   }
