@@ -22,8 +22,10 @@ site="$dir/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$dir/quorbel.js" "$dir/quorbel.wasm" "$site/"
-cp web/index.html web/style.css web/manifest.webmanifest web/icon.svg "$site/"
+cp web/index.html web/style.css web/manifest.webmanifest web/icon.svg web/privacy.html web/privacy.css "$site/"
+# Everything in the site is kept for offline play: this folder is the one list of its files.
+files=$(cd "$site" && ls | tr '\n' ' ' | sed 's/ $//')
 # A new build gets a new cache name, so installed copies pick it up and drop the old files.
 version=$(cat "$site"/* | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version/" web/sw.js >"$site/sw.js"
+sed -e "s/@VERSION@/$version/" -e "s/@FILES@/$files/" web/sw.js >"$site/sw.js"
 echo "$site"

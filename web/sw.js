@@ -1,7 +1,8 @@
 // Keeps the game's files so it starts and plays offline. The network comes first, so a new
 // build shows as soon as it is served; each build has its own cache and drops the old ones.
 const CACHE = "quorbel-@VERSION@";
-const FILES = ["./", "index.html", "style.css", "quorbel.js", "quorbel.wasm", "manifest.webmanifest", "icon.svg"];
+// The site's files, filled in by scripts/build-web.sh from what it put into the site.
+const FILES = ["./", ..."@FILES@".split(" ")];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

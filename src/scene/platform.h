@@ -54,6 +54,9 @@ class Platform {
   SceneGraph scene;
   Widgets widgets;
   Camera camera;
+  // Width over height of the view the scene is drawn into. The front end keeps it current; it
+  // is the screen's, so a reload keeps it.
+  float view_aspect = 1;
   Clock clock;
   Routines routines{clock};
   Input input;

@@ -37,12 +37,21 @@ Materialen MaakMaterialen(scene::SceneGraph& g, SpelOpzet& o) {
           g.MaterialNamed("stip", {0.2F, 0.25F, 0.45F, 1})};
 }
 
+// The camera looks down on the ball from +y, where the hint turn brings its lines, from as
+// far as lets the whole ball span 85% of the view's shorter side at the playing field of
+// view, in portrait and landscape alike.
+void PlaatsCamera(scene::Platform& platform) {
+  constexpr float kBalStraal = 5;  // the sphere of the disc centres
+  constexpr float kSpeelOpening = 50;
+  platform.camera.position = {0, scene::FramingDistance(kBalStraal, 0.85F, kSpeelOpening, platform.view_aspect), 0};
+}
+
 void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   scene::SceneGraph& g = platform.scene;
   g.Reserve(4200);
-  // The camera looks down on the ball from +y, where the hint turn brings its lines; far
-  // enough that the whole ball fits across a portrait phone at the playing field of view.
-  platform.camera.position = {0, 24, 0};
+  PlaatsCamera(platform);
+  // A resized window or a turned phone changes the view's shape.
+  platform.EveryFrame([&platform] { PlaatsCamera(platform); });
   platform.camera.rotation = scene::LookRotation({0, -1, 0}, {0, 0, -1});
   platform.camera.field_of_view = 50;
 

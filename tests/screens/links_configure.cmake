@@ -55,6 +55,9 @@ expect_refused(QUORBEL_URL_GAME_8 "https://games.example/it's")
 
 expect_accepted(QUORBEL_URL_GAME_2 "HTTP://games.example:8080/store/apps/details?id=x&r=??/??=")
 expect_accepted(QUORBEL_URL_PRIVACY "http://localhost")
+expect_accepted(QUORBEL_URL_PRIVACY "privacy.html")
+expect_refused(QUORBEL_URL_PRIVACY "privacy.html?x=\"")
+expect_refused(QUORBEL_URL_OWN_PAGE "privacy.html")
 expect_accepted(QUORBEL_URL_OWN_PAGE "https://a-b.c9.example/x#top")
 
 if(failures)

@@ -45,6 +45,7 @@ void WebGame::Resize() {
   const CanvasSize size = FitCanvas();
   view.width = size.css_width;
   view.height = size.css_height;
+  platform.view_aspect = size.css_width / size.css_height;
   pixel_width = size.pixel_width;
   pixel_height = size.pixel_height;
 }
