@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 
 namespace {
@@ -36,7 +36,7 @@ CanvasSize FitCanvas() {
 WebGame::WebGame() {
   platform.Start([this](scene::Platform& p) {
     ++scenes_started;
-    return MaakSpelScene(p);
+    return MaakSpelScene(p, spel.voortgang);
   });
   Resize();
 }
@@ -67,7 +67,7 @@ void WebGame::Frame(double now_ms) {
   work_ms = emscripten_get_now() - start;
 
   // The first frame after the build is the first a player can play.
-  if (!announced_playable && SpelOpzet::BouwKlaar) {
+  if (!announced_playable && spel.Opzet() != nullptr && spel.Opzet()->BouwKlaar) {
     announced_playable = true;
     js_mark_playable();
   }

@@ -5,6 +5,7 @@
 #include "pointer_input.h"
 #include "renderer.h"
 #include "scene/platform.h"
+#include "screens/spel_scene.h"
 #include "view.h"
 #include "web_device.h"
 #include "web_store.h"
@@ -20,7 +21,8 @@ struct WebGame {
 
   WebStore store;
   WebDevice device;
-  scene::Platform platform{store, device};
+  Spel spel{store, device};
+  scene::Platform& platform = spel.platform;
   View view;
   // Made anew when the browser gives back a lost context; none while it is lost.
   std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
