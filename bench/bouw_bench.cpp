@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_teller.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 

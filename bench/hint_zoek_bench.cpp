@@ -5,41 +5,32 @@
 #include "heap_teller.h"
 #include "hints/hint_keten.h"
 #include "hints/hint_zoeker.h"
+#include "puzzles/catalogus.h"
 
 namespace {
 
-struct Bord {
-  AntwoordRij antwoord{};
-  SchijfRij schijven{};
-  std::array<int, 811> speel{};
-  int fouten = 0;
-};
-
 // Puzzle 1 after `deel` of its hint chain (0 untouched, 1 the end).
-bool MaakBord(Bord& b, double deel) {
-  if (!SelecteerPuzzel(1, b.antwoord, b.schijven)) return false;
-  for (int n = 1; n <= AantalStrepen; ++n) b.fouten += b.antwoord[n];
-  const int hints = VolgHintKeten(b.antwoord, b.schijven).Hints;
+bool MaakBord(BordStand& b, double deel) {
+  if (!SelecteerPuzzel(1, b.AntwoordWaarden, b.SchijfWaarden)) return false;
+  TelFouten(b);
+  const int hints = VolgHintKeten(b.AntwoordWaarden, b.SchijfWaarden).Hints;
   StrengWerk werk;
-  for (int i = 0; i < static_cast<int>(deel * hints); ++i) {
-    PasHintToe(ZoekHint({b.speel, b.antwoord, b.schijven, b.fouten}, DeTopologie(), werk), b.speel, b.fouten);
-  }
+  for (int i = 0; i < static_cast<int>(deel * hints); ++i) PasHintToe(ZoekHint(b, DeTopologie(), werk), b);
   return true;
 }
 
 void Zoek(benchmark::State& state, double deel) {
-  Bord b;
+  BordStand b;
   if (!MaakBord(b, deel)) {
     state.SkipWithError("puzzle 1 is not in the catalogue");
     return;
   }
   StrengWerk werk;
-  const BordStand stand{b.speel, b.antwoord, b.schijven, b.fouten};
   const Topologie& tabellen = DeTopologie();
   const std::size_t bytes_voor = g_heap_bytes;
   int stap = 0;
   for (auto _ : state) {
-    const HintDoel doel = ZoekHint(stand, tabellen, werk);
+    const HintDoel doel = ZoekHint(b, tabellen, werk);
     benchmark::DoNotOptimize(doel);
     stap = doel.Stap;
   }

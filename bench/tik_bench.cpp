@@ -7,7 +7,7 @@
 
 #include "board/topologie.h"
 #include "heap_teller.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ void Bouw(SpelOpBal& spel) {
 }
 
 // A line outside the answer with a number on both sides, so a tap recolours two discs.
-int LijnTussenCijfers() {
+int LijnTussenCijfers(const SpelOpBal& spel) {
   for (int n = 1; n <= AantalStrepen; ++n) {
     const auto& s = DeTopologie().StreepSchijven[n];
-    const bool genummerd = s[1] <= AantalZeshoeken && OpslagSpellen::SchijfWaarden[s[0]] <= 5 &&
-                           OpslagSpellen::SchijfWaarden[s[1]] <= 5;
-    if (genummerd && OpslagSpellen::AntwoordWaarden[n] != 1) return n;
+    const bool genummerd = s[1] <= AantalZeshoeken && spel.Bord().SchijfWaarden[s[0]] <= 5 &&
+                           spel.Bord().SchijfWaarden[s[1]] <= 5;
+    if (genummerd && spel.Bord().AntwoordWaarden[n] != 1) return n;
   }
   return 1;
 }
@@ -45,14 +45,14 @@ void MeetTikken(benchmark::State& state, SpelOpBal& spel, int lijn, Herstel hers
   }
   // Over all timed taps together; the store's first write of a line's key is the only one.
   state.counters["allocations"] = static_cast<double>(allocaties);
-  benchmark::DoNotOptimize(OpslagSpellen::FoutTeller);
+  benchmark::DoNotOptimize(spel.Bord().FoutTeller);
 }
 
 void BM_Tik(benchmark::State& state) {
   SpelOpBal spel;
   Bouw(spel);
   // Around and around thin, thick, bullet; the board never gets solved on the way.
-  MeetTikken(state, spel, LijnTussenCijfers(), [] {});
+  MeetTikken(state, spel, LijnTussenCijfers(spel), [] {});
 }
 BENCHMARK(BM_Tik)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -61,22 +61,22 @@ void BM_TikNaarOpgelost(benchmark::State& state) {
   Bouw(spel);
   int laatste = 0;
   for (int n = 1; n <= AantalStrepen; ++n) {
-    if (OpslagSpellen::AntwoordWaarden[n] != 1) continue;
+    if (spel.Bord().AntwoordWaarden[n] != 1) continue;
     if (laatste != 0) spel.Tik(laatste);
     laatste = n;
   }
   scene::SceneGraph& g = spel.platform.scene;
   // Back to one line short, with every thin line, bullet and number on show again.
   auto herstel = [&] {
-    if (OpslagSpellen::FoutTeller != 0) return;
+    if (spel.Bord().FoutTeller != 0) return;
     spel.Tik(laatste);
     spel.Tik(laatste);
     for (int n = 1; n <= AantalStrepen; ++n) {
-      if (OpslagSpellen::SpeelWaarden[n] != 1) g.SetShown(spel.Stuk(n, 0), true);
-      if (OpslagSpellen::SpeelWaarden[n] == 2) g.SetShown(spel.Stuk(n, 2), true);
+      if (spel.Bord().SpeelWaarden[n] != 1) g.SetShown(spel.Stuk(n, 0), true);
+      if (spel.Bord().SpeelWaarden[n] == 2) g.SetShown(spel.Stuk(n, 2), true);
     }
     for (int d = 1; d <= AantalZeshoeken; ++d) {
-      if (SpelOpzet::CijferSchijf[d] != scene::kNone) g.SetShown(SpelOpzet::CijferSchijf[d], true);
+      if (spel.Opzet().CijferSchijf[d] != scene::kNone) g.SetShown(spel.Opzet().CijferSchijf[d], true);
     }
   };
   MeetTikken(state, spel, laatste, herstel);

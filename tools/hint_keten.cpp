@@ -4,46 +4,35 @@
 // gave, and whether the game agrees with the pure chain the puzzle generator runs.
 #include <cstdio>
 
-#include "board/spel_opzet.h"
 #include "hints/hint_keten.h"
 #include "hints/hint_zoeker.h"
-#include "puzzles/opslag_spellen.h"
-#include "screens/spel_scene.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Uitkomst {
   HintKetenUitkomst keten;
   int frames = 0;
 };
 
-// The stage that a press is about to use, asked of the same search before the press.
-int VolgendeStap(StrengWerk& werk) {
-  const BordStand stand{OpslagSpellen::SpeelWaarden, OpslagSpellen::AntwoordWaarden, OpslagSpellen::SchijfWaarden,
-                        OpslagSpellen::FoutTeller};
-  return ZoekHint(stand, DeTopologie(), werk).Stap;
-}
-
 Uitkomst SpeelOpBal(int puzzel) {
-  scene::MemoryStore store;
-  scene::FixedDevice device;
-  store.Write("NummerSpel", puzzel);
-  store.Write("SchermKleur", 3);  // not a first start: no explanation over the buttons
-  scene::Platform platform(store, device);
-  platform.Start(MaakSpelScene);
-  for (int i = 0; i < 7; ++i) platform.Frame(kFrame);
-  SpelOpzet& o = *HuidigeSpelOpzet(platform);
+  SpelOpBal spel;
+  spel.store.Write("NummerSpel", puzzel);
+  spel.store.Write("SchermKleur", 3);  // not a first start: no explanation over the buttons
+  spel.StartEnBouw();
+  SpelOpzet& o = spel.Opzet();
+  const BordStand& bord = spel.Bord();
+  scene::Widgets& knoppen = spel.platform.widgets;
 
   Uitkomst uit;
   StrengWerk werk;
   for (;;) {
-    const int stap = VolgendeStap(werk);
-    platform.widgets.Press(o.HintKnop);
-    if (platform.widgets.Usable(o.HintKnop)) break;  // nothing found: given back at once
-    while (!platform.widgets.Usable(o.HintKnop)) {
-      platform.Frame(kFrame);
+    // The stage that the press is about to use, asked of the same search before the press.
+    const int stap = ZoekHint(bord, DeTopologie(), werk).Stap;
+    knoppen.Press(o.HintKnop);
+    if (knoppen.Usable(o.HintKnop)) break;  // nothing found: given back at once
+    while (!knoppen.Usable(o.HintKnop)) {
+      spel.Frames(1);
       ++uit.frames;
     }
     ++uit.keten.Hints;
@@ -51,12 +40,12 @@ Uitkomst SpeelOpBal(int puzzel) {
   }
   uit.keten.Opgelost = true;
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const int stand = OpslagSpellen::SpeelWaarden[n];
+    const int stand = bord.SpeelWaarden[n];
     uit.keten.Beslist += stand != 0 ? 1 : 0;
     uit.keten.Dik += stand == 1 ? 1 : 0;
-    uit.keten.Opgelost = uit.keten.Opgelost && (stand == 1) == (OpslagSpellen::AntwoordWaarden[n] == 1);
+    uit.keten.Opgelost = uit.keten.Opgelost && (stand == 1) == (bord.AntwoordWaarden[n] == 1);
   }
-  uit.keten.FoutTeller = OpslagSpellen::FoutTeller;
+  uit.keten.FoutTeller = bord.FoutTeller;
   return uit;
 }
 
@@ -84,7 +73,7 @@ int main() {
     opgelost += bal.keten.Opgelost ? 1 : 0;
     verschillen += gelijk ? 0 : 1;
     std::printf("%6d  %7d  %5d  %6d  %6s  %5d  %12.1f  %13s ", puzzel, bal.keten.Beslist, bal.keten.Dik,
-                bal.keten.FoutTeller, bal.keten.Opgelost ? "yes" : "no", bal.keten.Hints, bal.frames * kFrame,
+                bal.keten.FoutTeller, bal.keten.Opgelost ? "yes" : "no", bal.keten.Hints, bal.frames * SpelOpBal::kFrame,
                 gelijk ? "yes" : "NO");
     for (int stap = 1; stap <= 18; ++stap) std::printf(" %d", bal.keten.PerStap[static_cast<std::size_t>(stap)]);
     std::printf("\n");

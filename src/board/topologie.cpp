@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "board/icosaeder.h"
 
@@ -102,7 +103,9 @@ void OrdenRond(const Topologie& t, const std::array<std::array<int, 273>, 273>& 
 Topologie Genereer() {
   Topologie t;
   VulBuren(t);
-  static std::array<std::array<int, 273>, 273> streepVan{};
+  // Too large for a small stack, and needed only while the tables are made.
+  const auto tabel = std::make_unique<std::array<std::array<int, 273>, 273>>();
+  auto& streepVan = *tabel;
   NummerStrepen(t, streepVan);
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     OrdenRond(t, streepVan, d, t.SchijfStreepArray[d], t.SchijfStuitArray[d]);

@@ -4,7 +4,7 @@
 
 #include "board/topologie.h"
 #include "hints/hint_zoeker.h"
-#include "puzzles/catalogus.h"
+#include "board/bord.h"
 
 // What the deduction stages may see: the line states and the numbers, never the answer.
 struct RegelBord {

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "puzzles/catalogus.h"
+#include "board/bord.h"
 
 // Pressing hint again and again from an untouched board, each hint applied as its
 // animation's last step applies it, until the search finds nothing.

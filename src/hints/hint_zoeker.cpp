@@ -39,28 +39,27 @@ HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen)
 
 HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
   if (const HintDoel h = ZoekHintVoorStrengen(stand, tabellen); Gevonden(h)) return h;
-  const StrengVelden velden = VeldenVan(werk);
   const BuurStreepTabel& buren = tabellen.BuurStreepArray;
-  NummerStrengen(stand.SpeelWaarden, buren, velden, [&] { KleurStreng(stand.SpeelWaarden, buren, velden); });
-  const HintDoel h = KleurStrepen2(stand, buren, velden);
+  NummerStrengen(stand.SpeelWaarden, buren, werk);
+  const HintDoel h = KleurStrepen2(stand, buren, werk);
   return Gevonden(h) ? MetStap(h, kStrengStap) : h;
 }
 
-void PasHintToe(const HintDoel& doel, std::array<int, 811>& SpeelWaarden, int& FoutTeller) {
+int HintStand(const HintDoel& doel) {
   switch (doel.Soort) {
-    case HintSoort::Geen:
-      return;
     case HintSoort::Punt:
-      SpeelWaarden[doel.STNR] = 2;
-      return;
+      return LijnStand::Punt;
     case HintSoort::Streep:
-      // A drawn hint is taken to be an answer line: the stages before it left no error.
-      SpeelWaarden[doel.STNR] = 1;
-      --FoutTeller;
-      return;
+      return LijnStand::Dik;
     case HintSoort::Correctie:
-      SpeelWaarden[doel.STNR] = doel.GDST;
-      --FoutTeller;
-      return;
+      return doel.GDST;
+    case HintSoort::Geen:
+      break;
   }
+  return LijnStand::Dun;
+}
+
+LijnWijziging PasHintToe(const HintDoel& doel, BordStand& bord) {
+  if (!Gevonden(doel)) return {};
+  return ZetLijn(bord, doel.STNR, HintStand(doel));
 }

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/bord.h"
 #include "board/topologie.h"
-#include "puzzles/catalogus.h"
 
 // The hint search over plain state: given the line states, the answer, the numbers and the
 // error counter, the first thing worth showing, or nothing. The game's hint button, the
@@ -19,13 +19,6 @@ struct HintDoel {
   int Stap = 0;  // the search stage (1..18) that found it; 0 for nothing
 };
 
-struct BordStand {
-  const std::array<int, 811>& SpeelWaarden;
-  const AntwoordRij& AntwoordWaarden;
-  const SchijfRij& SchijfWaarden;
-  int FoutTeller;
-};
-
 // The strand stage's working values, kept by the caller so a search allocates nothing.
 struct StrengWerk {
   int OS = 0;
@@ -34,21 +27,13 @@ struct StrengWerk {
   std::array<int, 811> StreepKleurArray{};
 };
 
-// The same working values wherever they live: in a StrengWerk, or in the game controller's
-// own fields, so the hint button and the tools run one strand stage.
-struct StrengVelden {
-  int& OS;
-  int& StreepKleur;
-  bool& StrengEinde;
-  std::array<int, 811>& StreepKleurArray;
-};
-inline StrengVelden VeldenVan(StrengWerk& w) { return {w.OS, w.StreepKleur, w.StrengEinde, w.StreepKleurArray}; }
-
 inline bool Gevonden(const HintDoel& doel) { return doel.Soort != HintSoort::Geen; }
 
 HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
 // Stages 1..17: the errors and the deductions, everything before the strands.
 HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen);
 
-// The line state and counter that a hint leaves once its animation's last step has run.
-void PasHintToe(const HintDoel& doel, std::array<int, 811>& SpeelWaarden, int& FoutTeller);
+// The line state a hint leaves once its animation's last step has run.
+int HintStand(const HintDoel& doel);
+// The hint's change, through the one line rule. Nothing changes for a hint that found nothing.
+LijnWijziging PasHintToe(const HintDoel& doel, BordStand& bord);

@@ -1,6 +1,6 @@
 #include "hints/strengen.h"
 
-void KleurStreng(const std::array<int, 811>& SpeelWaarden, const BuurStreepTabel& buren, StrengVelden werk) {
+void KleurStreng(const StandRij& SpeelWaarden, const BuurStreepTabel& buren, StrengWerk& werk) {
   // Every step numbers a line that had none, so the walk ends within 810 steps.
   do {
     werk.StrengEinde = true;
@@ -15,7 +15,21 @@ void KleurStreng(const std::array<int, 811>& SpeelWaarden, const BuurStreepTabel
   } while (!werk.StrengEinde);
 }
 
-HintDoel KleurStrepen2(const BordStand& stand, const BuurStreepTabel& buren, const StrengVelden& werk) {
+void NummerStrengen(const StandRij& SpeelWaarden, const BuurStreepTabel& buren, StrengWerk& werk) {
+  werk.StreepKleur = 0;
+  werk.StreepKleurArray.fill(0);
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    if (SpeelWaarden[n] != LijnStand::Dik || werk.StreepKleurArray[n] != 0) continue;
+    int dikBuren = 0;
+    for (const int m : buren[n]) dikBuren += SpeelWaarden[m] == LijnStand::Dik ? 1 : 0;
+    if (dikBuren != 1) continue;
+    werk.StreepKleurArray[n] = ++werk.StreepKleur;
+    werk.OS = n;
+    KleurStreng(SpeelWaarden, buren, werk);
+  }
+}
+
+HintDoel KleurStrepen2(const BordStand& stand, const BuurStreepTabel& buren, const StrengWerk& werk) {
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (stand.SpeelWaarden[n] != 0) continue;
     if (stand.FoutTeller >= 2) {

@@ -15,7 +15,7 @@ bool SelecteerPuzzel(int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   for (int n = 1; n <= AantalStrepen; ++n) {
     antwoord[n] = HexWaarde(record.Antwoord[(n - 1) / 4]) >> ((n - 1) % 4) & 1;
   }
-  schijven.fill(7);
+  schijven.fill(BlancoSchijf);
   schijven[0] = 0;
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     const char c = record.Cijfers[d - 1];

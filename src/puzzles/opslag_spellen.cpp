@@ -7,53 +7,51 @@ constexpr const char* kSchermKleur = "SchermKleur";
 
 std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::to_string(lijn); }
 
-void OpslagSpellen::Laad(scene::Platform& platform) {
-  Omgeving = &platform;
-  scene::Store& store = platform.store;
+void OpslagSpellen::Laad() {
+  scene::Store& store = Omgeving.store;
 
-  // Above 52 is a number no release of ours wrote: start over at puzzle 1, like a first start.
+  // A number no release of ours wrote: start over at puzzle 1 with a clean board, as a
+  // restart would, so another puzzle's lines never show on it.
   const int nummer = store.Read(kNummerSpel);
   if (nummer < 1 || nummer > AantalPuzzels) {
+    const int kleur = store.Read(kSchermKleur);
+    store.DeleteAll();
     store.Write(kNummerSpel, 1);
-    SpelNummer = 1;
+    if (kleur != 0) store.Write(kSchermKleur, kleur);
+    Bord.SpelNummer = 1;
   } else {
-    SpelNummer = nummer;
+    Bord.SpelNummer = nummer;
   }
 
-  SpeelWaarden.fill(0);
-  SelecteerPuzzel(SpelNummer, AntwoordWaarden, SchijfWaarden);
-  FoutTeller = 0;
-  BasisFoutTeller = 0;
-  for (int n = 1; n <= 810; ++n) {
+  Bord.SpeelWaarden.fill(LijnStand::Dun);
+  SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
+  for (int n = 1; n <= AantalStrepen; ++n) {
     // A value above 2 would leave the line where no tap could bring it back: load it thin.
     const int stand = store.Read(StandSleutel(n));
-    SpeelWaarden[n] = stand < 1 || stand > 2 ? 0 : stand;
-    const bool dik = SpeelWaarden[n] == 1;
-    const bool antwoord = AntwoordWaarden[n] == 1;
-    if (dik != antwoord) ++FoutTeller;
-    if (antwoord) ++BasisFoutTeller;
+    Bord.SpeelWaarden[n] = stand < LijnStand::Dik || stand > LijnStand::Punt ? LijnStand::Dun : stand;
   }
+  TelFouten(Bord);
 }
 
 void OpslagSpellen::SpelVooruit() {
-  if (++SpelNummer == AantalPuzzels + 1) SpelNummer = 1;
-  Omgeving->store.Write(kNummerSpel, SpelNummer);
+  if (++Bord.SpelNummer == AantalPuzzels + 1) Bord.SpelNummer = 1;
+  Omgeving.store.Write(kNummerSpel, Bord.SpelNummer);
   HerstartSpel();
 }
 
 void OpslagSpellen::SpelTerug() {
-  if (--SpelNummer == 0) SpelNummer = AantalPuzzels;
-  Omgeving->store.Write(kNummerSpel, SpelNummer);
+  if (--Bord.SpelNummer == 0) Bord.SpelNummer = AantalPuzzels;
+  Omgeving.store.Write(kNummerSpel, Bord.SpelNummer);
   HerstartSpel();
 }
 
 void OpslagSpellen::HerstartSpel() {
-  scene::Store& store = Omgeving->store;
+  scene::Store& store = Omgeving.store;
   // The store, not the field, says which puzzle this is.
-  SpelNummer = store.Read(kNummerSpel);
+  Bord.SpelNummer = store.Read(kNummerSpel);
   const int kleur = store.Read(kSchermKleur);
   store.DeleteAll();
-  store.Write(kNummerSpel, SpelNummer);
+  store.Write(kNummerSpel, Bord.SpelNummer);
   store.Write(kSchermKleur, kleur);
-  Omgeving->RequestReload();
+  Omgeving.RequestReload();
 }

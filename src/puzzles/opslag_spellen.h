@@ -1,31 +1,31 @@
 #pragma once
-#include <array>
 #include <string>
 
+#include "board/bord.h"
 #include "puzzles/catalogus.h"
 #include "scene/platform.h"
 
-// The progress holder: shared state that outlives a scene reload and is overwritten at every
-// scene start from the store.
+// The progress holder: the board of the puzzle being played, which outlives a scene reload
+// and is read afresh from the store at every scene start; and the moves between puzzles.
 class OpslagSpellen {
  public:
-  static AntwoordRij AntwoordWaarden;
-  static std::array<int, 811> SpeelWaarden;  // 0 thin, 1 thick, 2 bullet
-  static int SpelNummer;
-  static SchijfRij SchijfWaarden;
-  static int FoutTeller;        // lines whose thick/not-thick state differs from the answer
-  static int BasisFoutTeller;   // answer lines of the puzzle
+  explicit OpslagSpellen(scene::Platform& platform) : Omgeving(platform) {}
+  OpslagSpellen(const OpslagSpellen&) = delete;
+  OpslagSpellen& operator=(const OpslagSpellen&) = delete;
 
-  // The platform of the running scene: its store and its reload.
-  static scene::Platform* Omgeving;
+  BordStand Bord;
 
   // At scene start, before the board's first build frame.
-  static void Laad(scene::Platform& platform);
+  void Laad();
 
-  static void SpelVooruit();
-  static void SpelTerug();
-  static void HerstartSpel();
+  void SpelVooruit();
+  void SpelTerug();
+  void HerstartSpel();
 
   // "StandStatus" followed by the line number.
   static std::string StandSleutel(int lijn);
+
+ private:
+  // The running scene's platform: its store and its reload.
+  scene::Platform& Omgeving;
 };

@@ -43,16 +43,19 @@ void Platform::PressBegin(int pointer, Handle target, Vec2 position) {
   if (target == kNone || !scene.Alive(target) || scene.PressesBlocked()) return;
   PressHandler* handler = scene.GetPressHandler(target);
   if (handler == nullptr) return;
-  pressed_[pointer] = target;
+  pressed_[pointer] = {target, scene.BlockersRaised()};
   handler->PressBegin(position);
 }
 
 void Platform::PressEnd(int pointer, Vec2 position) {
   const auto it = pressed_.find(pointer);
   if (it == pressed_.end()) return;
-  const Handle target = it->second;
+  const Press press = it->second;
   pressed_.erase(it);
-  if (!scene.Alive(target)) return;
+  const Handle target = press.target;
+  // A press the board was closed to at any moment since it began counts for nothing: its end
+  // would otherwise change a line under a hint that is running or has just set it.
+  if (!scene.Alive(target) || scene.PressesBlocked() || scene.BlockersRaised() != press.blockers_raised) return;
   if (PressHandler* handler = scene.GetPressHandler(target)) handler->PressEnd(position);
 }
 

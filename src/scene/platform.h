@@ -69,7 +69,11 @@ class Platform {
   SceneStart scene_start_;
   std::unique_ptr<SceneContent> content_;
   std::vector<std::function<void()>> behaviours_;
-  std::map<int, Handle> pressed_;
+  struct Press {
+    Handle target = kNone;
+    std::uint64_t blockers_raised = 0;
+  };
+  std::map<int, Press> pressed_;
   std::uint64_t frame_number_ = 0;
   std::uint64_t scene_started_at_ = 0;
   bool reload_requested_ = false;

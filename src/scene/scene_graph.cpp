@@ -179,6 +179,7 @@ void SceneGraph::SetUpAxis(Handle h, Vec3 direction) { SetWorldRotation(h, FromT
 void SceneGraph::SetShown(Handle h, bool shown) {
   if (node(h).shown == shown) return;
   node(h).shown = shown;
+  if (shown && node(h).blocks_presses) ++blockers_raised_;
   Touch(h);
 }
 
@@ -230,6 +231,7 @@ void SceneGraph::SetPressHandler(Handle h, PressHandler* handler) { node(h).pres
 void SceneGraph::SetBlocksPresses(Handle h, bool blocks) {
   node(h).blocks_presses = blocks;
   if (blocks) {
+    if (node(h).shown) ++blockers_raised_;
     blockers_.push_back(h);
   } else {
     blockers_.erase(std::remove(blockers_.begin(), blockers_.end(), h), blockers_.end());

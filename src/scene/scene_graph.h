@@ -106,6 +106,9 @@ class SceneGraph {
   // Objects marked as press blockers keep presses from the board while visible.
   void SetBlocksPresses(Handle h, bool blocks);
   bool PressesBlocked() const;
+  // Counts every time a blocker is shown (by its own flag), so a press can tell whether the
+  // board was closed at any moment since it began.
+  std::uint64_t BlockersRaised() const { return blockers_raised_; }
 
   Shape ShapeOf(Handle h) const { return node(h).shape; }
   Handle Parent(Handle h) const { return node(h).parent; }
@@ -162,6 +165,7 @@ class SceneGraph {
   std::vector<Material> materials_;
   std::vector<Handle> blockers_;
   std::uint64_t changes_ = 0;
+  std::uint64_t blockers_raised_ = 0;
 };
 
 }  // namespace scene

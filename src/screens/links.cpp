@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 #include "screens/outside_links.h"
 
 void SpelOpzet::NaarWinkelPagina() { platform_.device.OpenAddress(OutsideLinkAddresses()[0]); }

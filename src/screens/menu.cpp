@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 #include "puzzles/opslag_spellen.h"
 #include "screens/teksten.h"
 
@@ -20,7 +20,7 @@ void SpelOpzet::PresenteerMenu() {
 
   // Asked anew every time, so a change of device language shows at the next opening.
   const Taal taal = TaalVanCode(platform_.device.LanguageTag());
-  const std::string nummer = std::to_string(OpslagSpellen::SpelNummer);
+  const std::string nummer = std::to_string(voortgang_.Bord.SpelNummer);
   scherm.SetText(KopText, Tekst(TekstSleutel::MenuTitel, taal) + nummer);
   scherm.SetText(BalkText, Tekst(TekstSleutel::VoortgangsBalk, taal));
   scherm.SetText(TerugText, Tekst(TekstSleutel::TerugNaarSpel, taal));
@@ -33,12 +33,12 @@ void SpelOpzet::PresenteerMenu() {
   scherm.SetText(TavrinTerugText, Tekst(TekstSleutel::MeerSpellenTerug, taal));
 
   // Wrongly thick lines count against the right ones; the bar never goes below empty.
-  const int goed = std::max(0, OpslagSpellen::BasisFoutTeller - OpslagSpellen::FoutTeller);
+  const int goed = std::max(0, voortgang_.Bord.BasisFoutTeller - voortgang_.Bord.FoutTeller);
   GoedGehalte = static_cast<float>(goed);
-  scherm.SetSliderMaximum(SpelSchaal, static_cast<float>(OpslagSpellen::BasisFoutTeller));
+  scherm.SetSliderMaximum(SpelSchaal, static_cast<float>(voortgang_.Bord.BasisFoutTeller));
   scherm.SetSliderValue(SpelSchaal, GoedGehalte);
 
-  const bool opgelost = OpslagSpellen::FoutTeller == 0;
+  const bool opgelost = voortgang_.Bord.FoutTeller == 0;
   scherm.SetShown(KopText, !opgelost);
   scherm.SetShown(BalkText, !opgelost);
   scherm.SetShown(FelicitatieText, opgelost);
@@ -52,7 +52,7 @@ void SpelOpzet::TerugNaarSpel() {
   platform_.scene.SetShown(Centrum, true);
   scherm.SetShown(KnoppenCanvas, true);
   // A solved board stays closed to presses whenever it is shown.
-  platform_.scene.SetShown(BlokkadeVoorgrond, OpslagSpellen::FoutTeller == 0);
+  platform_.scene.SetShown(BlokkadeVoorgrond, voortgang_.Bord.FoutTeller == 0);
 }
 
 void SpelOpzet::PresenteerUitleg() {

@@ -1,4 +1,4 @@
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 
 namespace {
 
@@ -37,6 +37,14 @@ void SpelOpzet::HerstelSchermKleur() {
     HetBegin();
     return;
   }
+  if (!IsSchema(opgeslagen)) {
+    // A scheme no button of ours stores: the default one, stored, rather than no scheme at
+    // all with every marker on show.
+    SchermKleur = 3;
+    platform_.store.Write(kSchermKleur, 3);
+    PasSchemaToe(*this, 3);
+    return;
+  }
   SchermKleur = opgeslagen;
-  if (IsSchema(opgeslagen)) PasSchemaToe(*this, opgeslagen);
+  PasSchemaToe(*this, opgeslagen);
 }

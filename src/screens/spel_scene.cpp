@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 #include "play/rotatie.h"
 #include "puzzles/opslag_spellen.h"
 
@@ -14,7 +14,7 @@ using scene::Shape;
 using scene::WidgetKind;
 
 struct SpelSceneInhoud : scene::SceneContent {
-  explicit SpelSceneInhoud(scene::Platform& platform) : opzet(platform) {}
+  SpelSceneInhoud(scene::Platform& platform, OpslagSpellen& voortgang) : opzet(platform, voortgang) {}
   SpelOpzet opzet;
   std::unique_ptr<Rotatie> rotatie;
 };
@@ -106,11 +106,11 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.TerugText = Knop(w, o.MenuCanvas, "TerugText", "");
   w.Bind(o.TerugText, [&o] { o.TerugNaarSpel(); });
   o.HerstartSpelKnop = Knop(w, o.MenuCanvas, "HerstartSpelKnop", "");
-  w.Bind(o.HerstartSpelKnop, [] { OpslagSpellen::HerstartSpel(); });
+  w.Bind(o.HerstartSpelKnop, [&o] { o.Voortgang().HerstartSpel(); });
   o.VorigSpelText = Knop(w, o.MenuCanvas, "VorigSpelText", "");
-  w.Bind(o.VorigSpelText, [] { OpslagSpellen::SpelTerug(); });
+  w.Bind(o.VorigSpelText, [&o] { o.Voortgang().SpelTerug(); });
   o.VolgendSpelText = Knop(w, o.MenuCanvas, "VolgendSpelText", "");
-  w.Bind(o.VolgendSpelText, [] { OpslagSpellen::SpelVooruit(); });
+  w.Bind(o.VolgendSpelText, [&o] { o.Voortgang().SpelVooruit(); });
   o.TavrinKnopText = Knop(w, o.MenuCanvas, "TavrinKnopText", "");
   w.Bind(o.TavrinKnopText, [&o] { o.NaarSpellenTavrin(); });
 
@@ -147,8 +147,8 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
 
 }  // namespace
 
-std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform) {
-  auto inhoud = std::make_unique<SpelSceneInhoud>(platform);
+std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, OpslagSpellen& voortgang) {
+  auto inhoud = std::make_unique<SpelSceneInhoud>(platform, voortgang);
   SpelOpzet& o = inhoud->opzet;
   const Materialen materialen = MaakMaterialen(platform.scene, o);
   MaakBal(platform, o, materialen);
@@ -157,12 +157,18 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform) {
   inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Centrum);
   platform.EveryFrame([r = inhoud->rotatie.get()] { r->Update(); });
 
-  OpslagSpellen::Laad(platform);
+  voortgang.Laad();
   o.Start();
   return inhoud;
 }
 
-SpelOpzet* HuidigeSpelOpzet(scene::Platform& platform) {
+SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
   auto* inhoud = dynamic_cast<SpelSceneInhoud*>(platform.Content());
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
+}
+
+Spel::Spel(scene::Store& store, scene::Device& device) : platform(store, device) {}
+
+void Spel::Start() {
+  platform.Start([this](scene::Platform& p) { return MaakSpelScene(p, voortgang); });
 }

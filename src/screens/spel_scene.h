@@ -1,13 +1,31 @@
 #pragma once
 #include <memory>
 
+#include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 
 class SpelOpzet;
 
 // The game scene's description: templates, materials, objects, panels, buttons and their
 // bindings; then the progress load and the controller's scene start.
-std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform);
+std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, OpslagSpellen& voortgang);
 
 // The controller of the scene that MaakSpelScene made last (for front ends and tests).
-SpelOpzet* HuidigeSpelOpzet(scene::Platform& platform);
+SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform);
+
+// One game: the platform it runs on and the progress that outlives every scene reload. The
+// front end (the page, a test, a tool) owns it, feeds the platform frames and presses, and
+// starts the scene once; nothing of a game lives anywhere else, so games never share state.
+class Spel {
+ public:
+  Spel(scene::Store& store, scene::Device& device);
+  Spel(const Spel&) = delete;
+  Spel& operator=(const Spel&) = delete;
+
+  // The first scene start; reloads run the same scene start again.
+  void Start();
+  SpelOpzet* Opzet() const { return HuidigeSpelOpzet(platform); }
+
+  scene::Platform platform;
+  OpslagSpellen voortgang{platform};
+};

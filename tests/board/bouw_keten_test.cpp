@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(BouwKeten, CameraBackgroundAndButtonsDuringAndAfterTheBuild) {
   EXPECT_EQ(klaar.achtergrond.y, 1);
   EXPECT_EQ(klaar.achtergrond.z, 0);
   EXPECT_TRUE(klaar.knoppen);
-  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  EXPECT_TRUE(spel.Opzet().BouwKlaar);
 }
 
 TEST(BouwKeten, EachPhaseLandsInItsFrame) {
@@ -43,18 +43,18 @@ TEST(BouwKeten, EachPhaseLandsInItsFrame) {
   EXPECT_EQ(o.DeSchijven[1], scene::kNone);
   spel.Frames(1);  // frame 1: discs
   EXPECT_NE(o.DeSchijven[272], scene::kNone);
-  EXPECT_EQ(SpelOpzet::StreepVerzameling[1][0], scene::kNone);
+  EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
   spel.Frames(2);  // frame 3: neighbours
-  EXPECT_EQ(SpelOpzet::BurenArray[1][0], 2);
-  EXPECT_EQ(SpelOpzet::StreepVerzameling[1][0], scene::kNone);
+  EXPECT_EQ(spel.Opzet().BurenArray[1][0], 2);
+  EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
   spel.Frames(1);  // frame 4: lines
-  EXPECT_NE(SpelOpzet::StreepVerzameling[810][3], scene::kNone);
-  EXPECT_FALSE(SpelOpzet::BouwKlaar);
+  EXPECT_NE(spel.Opzet().StreepVerzameling[810][3], scene::kNone);
+  EXPECT_FALSE(spel.Opzet().BouwKlaar);
   spel.Frames(2);  // frame 6: the other tables
-  EXPECT_EQ(SpelOpzet::BuurStreepArray[810][0], 792);
-  EXPECT_FALSE(SpelOpzet::BouwKlaar);
+  EXPECT_EQ(spel.Opzet().BuurStreepArray[810][0], 792);
+  EXPECT_FALSE(spel.Opzet().BouwKlaar);
   spel.Frames(1);  // frame 7: dressed
-  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  EXPECT_TRUE(spel.Opzet().BouwKlaar);
   EXPECT_EQ(spel.platform.routines.Running(), 0U) << "only the build's routines ran, and all ended";
 }
 
@@ -62,15 +62,15 @@ TEST(BouwKeten, WorkingFieldsAfterTheBuild) {
   SpelOpBal spel;
   spel.StartEnBouw();
   SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(SpelOpzet::StreepNr, 810);
+  EXPECT_EQ(spel.Opzet().StreepNr, 810);
   EXPECT_EQ(o.SchijfT, 272);
   EXPECT_EQ(o.DriehoekNummer, 0);
   for (float hoek : {o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, o.x3, o.y3, o.z3}) EXPECT_EQ(hoek, 0);
-  EXPECT_EQ(SpelOpzet::SchijfNummer, 240) << "the walk ends with the edge disc of triangle 180";
-  EXPECT_EQ(SpelOpzet::BuurSchijf1, 180);
-  EXPECT_EQ(SpelOpzet::BuurSchijf2, 272);
-  EXPECT_EQ(o.StreepKleur, 0);
-  for (int x : o.StreepKleurArray) EXPECT_EQ(x, 0);
+  EXPECT_EQ(spel.Opzet().SchijfNummer, 240) << "the walk ends with the edge disc of triangle 180";
+  EXPECT_EQ(spel.Opzet().BuurSchijf1, 180);
+  EXPECT_EQ(spel.Opzet().BuurSchijf2, 272);
+  EXPECT_EQ(o.Streng.StreepKleur, 0);
+  for (int x : o.Streng.StreepKleurArray) EXPECT_EQ(x, 0);
 }
 
 TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {
@@ -84,7 +84,7 @@ TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {
   EXPECT_EQ(spel.Opzet().DeSchijven[1], scene::kNone) << "the new scene's frame 0 starts empty";
   EXPECT_EQ(spel.platform.camera.field_of_view, 140);
   spel.Frames(7);
-  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  EXPECT_TRUE(spel.Opzet().BouwKlaar);
   for (int n = 1; n <= AantalStrepen; ++n) {
     const scene::Vec3 nu = spel.platform.scene.WorldPosition(spel.Stuk(n, 3));
     ASSERT_NEAR(nu.x, eerder[n].x, 1e-5) << n;

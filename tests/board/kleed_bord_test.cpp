@@ -2,7 +2,7 @@
 
 #include "play/kleur_schijf.h"
 #include "play/klein_bord.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -11,13 +11,13 @@ struct KleedBord : ::testing::Test {
             std::initializer_list<std::pair<int, int>> standen = {}) {
     spel.store.Write("SchermKleur", 2);  // a later start
     spel.Start();
-    LegKleinBord(nummers, antwoord, standen);
+    LegKleinBord(spel.Bord(), nummers, antwoord, standen);
     spel.Frames(6);
     for (int d = 1; d <= AantalSchijven; ++d) schijven[d] = spel.Opzet().DeSchijven[d];
     spel.Frames(1);
   }
   scene::Rgba Kleur(int d) {
-    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(SpelOpzet::CijferSchijf[d]));
+    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[d]));
   }
   SpelOpBal spel;
   std::array<scene::Handle, 273> schijven{};
@@ -27,7 +27,7 @@ TEST_F(KleedBord, AFreshPuzzleIsWhiteButItsZerosAndLosesItsBlankHexagons) {
   Bouw({{1, 0}, {2, 3}, {100, 5}, {240, 0}, {260, 2}}, {6, 11, 16, 21, 26, 30});
   const scene::SceneGraph& g = spel.platform.scene;
   for (int d = 1; d <= AantalSchijven; ++d) {
-    const bool blijft = d > AantalZeshoeken || OpslagSpellen::SchijfWaarden[d] <= 5;
+    const bool blijft = d > AantalZeshoeken || spel.Bord().SchijfWaarden[d] <= 5;
     EXPECT_EQ(g.Alive(schijven[d]), blijft) << d;
     EXPECT_EQ(spel.Opzet().DeSchijven[d] != scene::kNone, blijft) << d;
   }
@@ -48,7 +48,7 @@ TEST_F(KleedBord, SetsTheViewForPlay) {
   EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().MenuKnop));
   EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().HintKnop));
   EXPECT_FALSE(spel.platform.scene.Shown(spel.Opzet().BlokkadeVoorgrond));
-  EXPECT_TRUE(SpelOpzet::BouwKlaar);
+  EXPECT_TRUE(spel.Opzet().BouwKlaar);
 }
 
 TEST_F(KleedBord, AResumedPuzzleShowsItsSavedColours) {
@@ -64,7 +64,7 @@ TEST_F(KleedBord, AResumedPuzzleShowsItsSavedColours) {
 TEST_F(KleedBord, ASolvedPuzzleLoadsBlockedWithOnlyItsThickLines) {
   Bouw({{1, 1}, {2, 1}, {241, 5}}, {6, 11},
        {{6, 1}, {11, 1}, {1, 2}, {300, 2}});  // bullets do not stand in the way of solved
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 0);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_TRUE(spel.platform.scene.Visible(spel.Opzet().BlokkadeVoorgrond));
   EXPECT_TRUE(spel.platform.scene.PressesBlocked());
   int dik = 0;
@@ -74,9 +74,9 @@ TEST_F(KleedBord, ASolvedPuzzleLoadsBlockedWithOnlyItsThickLines) {
     if (spel.Zichtbaar(spel.Stuk(n, 1))) ++dik;
   }
   EXPECT_EQ(dik, 2);
-  for (const int d : {1, 2, 241}) EXPECT_FALSE(spel.Zichtbaar(SpelOpzet::CijferSchijf[d])) << d;
+  for (const int d : {1, 2, 241}) EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
   spel.Tik(300);
-  EXPECT_EQ(OpslagSpellen::SpeelWaarden[300], 2);
+  EXPECT_EQ(spel.Bord().SpeelWaarden[300], 2);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ namespace {
 struct Schijven : ::testing::Test {
   void SetUp() override {
     spel.Start();
-    OpslagSpellen::SchijfWaarden.fill(7);
-    OpslagSpellen::SchijfWaarden[0] = 0;
-    for (int d = 1; d <= 6; ++d) OpslagSpellen::SchijfWaarden[d] = d - 1;  // digits 0..5
-    OpslagSpellen::SchijfWaarden[7] = 6;  // no puzzle uses 6: no marker either
+    spel.Bord().SchijfWaarden.fill(7);
+    spel.Bord().SchijfWaarden[0] = 0;
+    for (int d = 1; d <= 6; ++d) spel.Bord().SchijfWaarden[d] = d - 1;  // digits 0..5
+    spel.Bord().SchijfWaarden[7] = 6;  // no puzzle uses 6: no marker either
     spel.Frames(1);
   }
   scene::SceneGraph& g() { return spel.platform.scene; }
@@ -86,14 +86,14 @@ TEST_F(Schijven, NeighboursAreExactlyTheDiscsCloserThanOneAndAHalf) {
 
 TEST_F(Schijven, MarkersOnlyForShownNumbersWithTheirDigit) {
   for (int d = 1; d <= 6; ++d) {
-    const scene::Handle stip = SpelOpzet::CijferSchijf[d];
+    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
     ASSERT_NE(stip, scene::kNone) << d;
     EXPECT_EQ(g().Parent(stip), spel.Opzet().DeSchijven[d]);
     EXPECT_EQ(g().LabelText(g().FindLabel(stip)), std::string(1, static_cast<char>('0' + d - 1)));
   }
-  EXPECT_EQ(SpelOpzet::CijferSchijf[7], scene::kNone) << "value 6";
-  EXPECT_EQ(SpelOpzet::CijferSchijf[8], scene::kNone) << "blank";
-  EXPECT_EQ(SpelOpzet::CijferSchijf[0], scene::kNone);
+  EXPECT_EQ(spel.Opzet().CijferSchijf[7], scene::kNone) << "value 6";
+  EXPECT_EQ(spel.Opzet().CijferSchijf[8], scene::kNone) << "blank";
+  EXPECT_EQ(spel.Opzet().CijferSchijf[0], scene::kNone);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "play/streep_actie.h"
-#include "spel_fixture.h"
+#include "screens/streep_actie.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ struct Strepen : ::testing::Test {
   void Bouw(std::initializer_list<std::pair<int, int>> standen) {
     spel.Start();
     spel.Frames(3);
-    for (const auto& [lijn, stand] : standen) OpslagSpellen::SpeelWaarden[lijn] = stand;
+    for (const auto& [lijn, stand] : standen) spel.Bord().SpeelWaarden[lijn] = stand;
     spel.Frames(1);
   }
   scene::SceneGraph& g() { return spel.platform.scene; }
@@ -19,7 +19,7 @@ struct Strepen : ::testing::Test {
 
 TEST_F(Strepen, EightHundredTenLinesOfFourPieces) {
   Bouw({});
-  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(SpelOpzet::StreepVerzameling[0][slot], scene::kNone);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(spel.Opzet().StreepVerzameling[0][slot], scene::kNone);
   for (int n = 1; n <= AantalStrepen; ++n) {
     for (int slot = 0; slot < 4; ++slot) {
       const scene::Handle stuk = spel.Stuk(n, slot);

@@ -17,19 +17,19 @@ class HintAnimatie : public testing::Test {
 };
 
 TEST_F(HintAnimatie, ABulletHintBlinksInYellowThenSetsAndStoresTheBullet) {
-  spel.BouwMet({kA, kB, kO + 1, kO + 2});
+  spel.BouwMet({kA, kB, 700, 701});
   spel.Tik(kA);
   spel.Tik(kB);
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 2);
+  ASSERT_EQ(spel.Bord().FoutTeller, 2);
   spel.Hint();
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
   EXPECT_EQ(spel.Opzet().STNR, kO);
 
   spel.WachtOpHint();
-  EXPECT_EQ(HintSpel::Stand(kO), 2);
+  EXPECT_EQ(spel.Stand(kO), 2);
   EXPECT_EQ(spel.Opgeslagen(kO), 2);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 2);
+  EXPECT_EQ(spel.Bord().FoutTeller, 2);
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 0)));
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 2)));
   EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 2)), spel.Opzet().GoedGeel);
@@ -42,12 +42,12 @@ TEST_F(HintAnimatie, AThickHintReplacesTheThinLineAndLowersTheCounter) {
   spel.Tik(kA);
   spel.Tik(kB);
   spel.Tik(kB);  // thick, then bullet
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 2);
+  ASSERT_EQ(spel.Bord().FoutTeller, 2);
   spel.Hint();
   spel.WachtOpHint();
-  EXPECT_EQ(HintSpel::Stand(kO), 1);
+  EXPECT_EQ(spel.Stand(kO), 1);
   EXPECT_EQ(spel.Opgeslagen(kO), 1);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 1);
+  EXPECT_EQ(spel.Bord().FoutTeller, 1);
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 1)));
   EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
   EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 1)), spel.Opzet().GoedGeel);
@@ -71,14 +71,14 @@ TEST_P(Correctie, RedThenYellowThenTheRightState) {
     spel.BouwMet({401});
   }
   for (int i = 0; i < c.tikken; ++i) spel.Tik(lijn);
-  const int fouten = OpslagSpellen::FoutTeller;
+  const int fouten = spel.Bord().FoutTeller;
   spel.Hint();
   EXPECT_EQ(spel.Opzet().FTST, c.fout);
   EXPECT_EQ(spel.Opzet().GDST, c.goed);
   spel.WachtOpHint();
-  EXPECT_EQ(HintSpel::Stand(lijn), c.goed);
+  EXPECT_EQ(spel.Stand(lijn), c.goed);
   EXPECT_EQ(spel.Opgeslagen(lijn), c.goed);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, fouten - 1);
+  EXPECT_EQ(spel.Bord().FoutTeller, fouten - 1);
   EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 0)), c.dunZichtbaar);
   EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 1)), c.dikZichtbaar);
   EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 2)), c.puntZichtbaar);
@@ -98,7 +98,7 @@ TEST_F(HintAnimatie, BrokenOffBeforeItsLastStepAHintLeavesLineAndStoreAsTheyWere
   spel.Hint();
   // The blinking alone lasts a second: half of it has not reached the last step.
   spel.Wacht(0.5);
-  EXPECT_EQ(HintSpel::Stand(kO), 0);
+  EXPECT_EQ(spel.Stand(kO), 0);
   EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
@@ -114,7 +114,7 @@ TEST_F(HintAnimatie, ASearchThatFindsNothingGivesTheButtonsBackAtOnce) {
   EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
 }
 
-TEST_F(HintAnimatie, ASearchThatFindsNothingOnASolvedBoardKeepsItLocked) {
+TEST_F(HintAnimatie, ASearchThatFindsNothingOnASolvedBoardOpensItToTapsAgain) {
   spel.BouwMet({kA, kB});
   spel.Tik(kA);
   spel.Tik(kB);
@@ -124,17 +124,46 @@ TEST_F(HintAnimatie, ASearchThatFindsNothingOnASolvedBoardKeepsItLocked) {
   spel.Hint();  // the vertex's third line is ruled out already: nothing is left to find
   EXPECT_EQ(spel.platform.routines.Running(), 0U);
   EXPECT_TRUE(spel.KnoppenBruikbaar());
-  EXPECT_TRUE(spel.Geblokkeerd());
+  EXPECT_FALSE(spel.Geblokkeerd());
+  // Open as a tap leaves a solved board: a tap counts again.
+  spel.Tik(kA);
+  EXPECT_EQ(spel.Stand(kA), 2);
+}
+
+// A finger on the hint's line while the hint button is pressed (from the keyboard, or with a
+// second finger): put down before the press or after it, and lifted while the hint runs.
+TEST(HintRace, ATapOnTheLineWhileAHintRunsCountsForNothing) {
+  for (const bool vingerEerst : {true, false}) {
+    HintSpel spel;
+    spel.BouwMet({kA, kB, 700, 701});
+    spel.Tik(kA);
+    spel.Tik(kB);
+    if (vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
+    spel.Hint();
+    ASSERT_EQ(spel.Opzet().STNR, kO);
+    if (!vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
+    spel.platform.PressEnd(0, {10, 10});
+    EXPECT_EQ(spel.Stand(kO), LijnStand::Dun) << vingerEerst;
+    EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO))) << vingerEerst;
+
+    spel.WachtOpHint();
+    EXPECT_EQ(spel.Stand(kO), LijnStand::Punt) << vingerEerst;
+    EXPECT_EQ(spel.Opgeslagen(kO), LijnStand::Punt) << vingerEerst;
+    BordStand herteld = spel.Bord();
+    TelFouten(herteld);
+    EXPECT_EQ(spel.Bord().FoutTeller, herteld.FoutTeller) << vingerEerst;
+    EXPECT_EQ(spel.Bord().FoutTeller, 2) << vingerEerst;
+  }
 }
 
 TEST_F(HintAnimatie, AHintOnASolvedBoardRestoresTheSolvedLook) {
   spel.BouwMet({kA, kB});
   spel.Tik(kA);
   spel.Tik(kB);
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 0);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
   spel.Hint();
   spel.WachtOpHint();
-  EXPECT_EQ(HintSpel::Stand(kO), 2);
+  EXPECT_EQ(spel.Stand(kO), 2);
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_TRUE(spel.KnoppenBruikbaar());
   EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
@@ -148,11 +177,11 @@ TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
   spel.Tik(kB);
   spel.Hint();  // the vertex rule rules out the third line at kA and kB
   spel.WachtOpHint();
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 1);
+  ASSERT_EQ(spel.Bord().FoutTeller, 1);
   spel.Hint();  // one answer line missing: the strand stage draws it
   EXPECT_EQ(spel.Opzet().STNR, 700);
   spel.WachtOpHint();
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_TRUE(spel.Geblokkeerd());
   for (const int lijn : {kA, kB, 700}) EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(lijn, 1))) << lijn;
   EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 2)));
@@ -166,9 +195,9 @@ namespace {
 // Game time from the hint colour appearing on `stuk` to the line taking its new state, run
 // in steps of a millisecond so the waits are measured closely.
 double KleurTotStand(HintSpel& spel, int lijn, scene::Handle stuk, scene::MaterialId kleur) {
-  const int voor = HintSpel::Stand(lijn);
+  const int voor = spel.Stand(lijn);
   double gekleurd = -1;
-  for (int i = 0; i < 10000 && HintSpel::Stand(lijn) == voor; ++i) {
+  for (int i = 0; i < 10000 && spel.Stand(lijn) == voor; ++i) {
     spel.platform.Frame(0.001);
     if (gekleurd < 0 && spel.platform.scene.MaterialOf(stuk) == kleur) gekleurd = spel.platform.clock.Now();
   }
@@ -205,15 +234,16 @@ TEST(HintKnop, PressedUntilNothingIsFoundItSolvesPuzzleOneOnTheBoard) {
     while (!spel.KnoppenBruikbaar()) spel.Frames(1);
   }
   EXPECT_EQ(hints, 810);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
   int dik = 0;
   for (int n = 1; n <= AantalStrepen; ++n) {
-    EXPECT_NE(HintSpel::Stand(n), 0) << n;
-    EXPECT_EQ(spel.Opgeslagen(n), HintSpel::Stand(n)) << n;
-    dik += HintSpel::Stand(n) == 1 ? 1 : 0;
+    EXPECT_NE(spel.Stand(n), 0) << n;
+    EXPECT_EQ(spel.Opgeslagen(n), spel.Stand(n)) << n;
+    dik += spel.Stand(n) == 1 ? 1 : 0;
   }
   EXPECT_EQ(dik, 469);
-  EXPECT_TRUE(spel.Geblokkeerd());
+  // The last press found nothing, which leaves even a solved board open.
+  EXPECT_FALSE(spel.Geblokkeerd());
 }
 
 }  // namespace

@@ -7,11 +7,7 @@
 #include "hints/afleiding.h"
 #include "hints/hint_zoeker.h"
 
-struct HintBord {
-  std::array<int, 811> SpeelWaarden{};
-  AntwoordRij AntwoordWaarden{};
-  SchijfRij SchijfWaarden{};
-  int FoutTeller = 0;
+struct HintBord : BordStand {
   StrengWerk Werk;
 
   HintBord();
@@ -27,8 +23,8 @@ struct HintBord {
   HintBord& Antwoord(int lijn);
 
   RegelBord Regels() const { return {SpeelWaarden, SchijfWaarden, DeTopologie()}; }
-  BordStand Stand() const { return {SpeelWaarden, AntwoordWaarden, SchijfWaarden, FoutTeller}; }
-  HintDoel Zoek() { return ZoekHint(Stand(), DeTopologie(), Werk); }
+  const BordStand& Stand() const { return *this; }
+  HintDoel Zoek() { return ZoekHint(*this, DeTopologie(), Werk); }
 };
 
 // What a table row expects: a kind, and a line named by position around the row's disc.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "hints/hint_draai.h"
-#include "spel_fixture.h"
+#include "screens/hint_draai.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "hints/hint_bord_fixture.h"
 #include "hints/hint_keten.h"
+#include "puzzles/catalogus.h"
 
 namespace {
 

@@ -5,12 +5,13 @@ void HintSpel::BouwMet(std::initializer_list<int> antwoord) {
   store.Write("SchermKleur", 3);
   StartEnBouw();
   // Blank discs only: no number gets coloured or needs a marker.
-  OpslagSpellen::SchijfWaarden.fill(7);
-  OpslagSpellen::SchijfWaarden[0] = 0;
-  OpslagSpellen::AntwoordWaarden.fill(0);
-  for (const int lijn : antwoord) OpslagSpellen::AntwoordWaarden[lijn] = 1;
-  OpslagSpellen::FoutTeller = static_cast<int>(antwoord.size());
-  OpslagSpellen::BasisFoutTeller = OpslagSpellen::FoutTeller;
+  BordStand& bord = Bord();
+  bord.SchijfWaarden.fill(BlancoSchijf);
+  bord.SchijfWaarden[0] = 0;
+  bord.AntwoordWaarden.fill(0);
+  for (const int lijn : antwoord) bord.AntwoordWaarden[lijn] = 1;
+  bord.SpeelWaarden.fill(LijnStand::Dun);
+  TelFouten(bord);
   // Whatever puzzle was built, the swapped one is untouched and unsolved: every line thin.
   scene::SceneGraph& g = platform.scene;
   for (int n = 1; n <= AantalStrepen; ++n) {

@@ -3,12 +3,12 @@
 // lines and no numbers, so each hint kind can be brought about by a couple of taps.
 #include <initializer_list>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 struct HintSpel : SpelOpBal {
   void BouwMet(std::initializer_list<int> antwoord);
   void Hint() { Druk(Opzet().HintKnop); }
-  static int Stand(int lijn) { return OpslagSpellen::SpeelWaarden[lijn]; }
+  int Stand(int lijn) { return Bord().SpeelWaarden[lijn]; }
   int Opgeslagen(int lijn) const { return store.Read(OpslagSpellen::StandSleutel(lijn)); }
   bool Geblokkeerd() { return platform.scene.Shown(Opzet().BlokkadeVoorgrond); }
   bool KnoppenBruikbaar() {

@@ -71,24 +71,35 @@ TEST(HintZoeker, OnASolvedBoardADeductionCanStillGiveABullet) {
   EXPECT_EQ(doel.Stap, 3);
 }
 
-TEST(PasHintToe, LeavesTheStateTheLastAnimationStepLeaves) {
+TEST(PasHintToe, LeavesTheStateTheLastAnimationStepLeavesCountedFromTheLinesRealState) {
   struct Geval {
     HintDoel doel;
-    int voor, na, fouten;
+    int voor;
+    bool antwoord;
+    int na, fouten;
   };
   const Geval gevallen[] = {
-      {{HintSoort::Punt, 9}, 0, 2, 4},
-      {{HintSoort::Streep, 9}, 0, 1, 3},
-      {{HintSoort::Correctie, 9, 2, 1}, 2, 1, 3},
-      {{HintSoort::Correctie, 9, 1, 2}, 1, 2, 3},
+      {{HintSoort::Punt, 9}, 0, false, 2, 4},
+      {{HintSoort::Streep, 9}, 0, true, 1, 3},
+      {{HintSoort::Correctie, 9, 2, 1}, 2, true, 1, 3},
+      {{HintSoort::Correctie, 9, 1, 2}, 1, false, 2, 3},
+      // The line changed while the hint ran: the counter follows the change that is really made.
+      {{HintSoort::Streep, 9}, 1, true, 1, 4},
+      {{HintSoort::Streep, 9}, 2, true, 1, 3},
+      {{HintSoort::Correctie, 9, 1, 2}, 0, false, 2, 4},
+      {{HintSoort::Geen, 9}, 1, false, 1, 4},
   };
   for (const Geval& g : gevallen) {
-    std::array<int, 811> speel{};
-    speel[9] = g.voor;
-    int fouten = 4;
-    PasHintToe(g.doel, speel, fouten);
-    EXPECT_EQ(speel[9], g.na);
-    EXPECT_EQ(fouten, g.fouten);
+    BordStand bord;
+    bord.SpeelWaarden[9] = g.voor;
+    bord.AntwoordWaarden[9] = g.antwoord ? 1 : 0;
+    bord.FoutTeller = 4;
+    const LijnWijziging w = PasHintToe(g.doel, bord);
+    EXPECT_EQ(bord.SpeelWaarden[9], g.na) << g.voor;
+    EXPECT_EQ(bord.FoutTeller, g.fouten) << g.voor;
+    if (Gevonden(g.doel)) {
+      EXPECT_EQ(w.Oud, g.voor);
+    }
   }
 }
 

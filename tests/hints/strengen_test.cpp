@@ -8,14 +8,12 @@ namespace {
 constexpr int kSchijf = 100;
 
 void Nummer(HintBord& bord) {
-  const BuurStreepTabel& buren = DeTopologie().BuurStreepArray;
-  const StrengVelden werk = VeldenVan(bord.Werk);
-  NummerStrengen(bord.SpeelWaarden, buren, werk, [&] { KleurStreng(bord.SpeelWaarden, buren, werk); });
+  NummerStrengen(bord.SpeelWaarden, DeTopologie().BuurStreepArray, bord.Werk);
 }
 
 HintDoel Sluit(HintBord& bord) {
   Nummer(bord);
-  return KleurStrepen2(bord.Stand(), DeTopologie().BuurStreepArray, VeldenVan(bord.Werk));
+  return KleurStrepen2(bord.Stand(), DeTopologie().BuurStreepArray, bord.Werk);
 }
 
 int Kleur(const HintBord& bord, int d, int k) { return bord.Werk.StreepKleurArray[HintBord::Lijn(d, k)]; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "play/klein_bord.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -32,21 +32,21 @@ std::vector<scene::Rgba> Kleuren(SpelOpBal& spel) {
   std::vector<scene::Rgba> kleuren;
   const scene::SceneGraph& g = spel.platform.scene;
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    const scene::Handle stip = SpelOpzet::CijferSchijf[d];
+    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
     kleuren.push_back(stip == scene::kNone ? scene::Rgba{0, 0, 0, 0} : g.LabelColour(g.FindLabel(stip)));
   }
   return kleuren;
 }
 
 // One answer line far away keeps the board unsolved, so that the taps reach the lines.
-void LegNummers() { LegKleinBord({{1, 3}, {2, 2}, {3, 0}, {241, 1}, {100, 5}, {101, 0}}, {500}); }
+void LegNummers(SpelOpBal& spel) { LegKleinBord(spel.Bord(), {{1, 3}, {2, 2}, {3, 0}, {241, 1}, {100, 5}, {101, 0}}, {500}); }
 
 TEST(KleurSchijven, TheDressingColoursAsTheTapsWouldHave) {
   std::vector<scene::Rgba> getikt;
   {
     SpelOpBal spel;
     spel.Start();
-    LegNummers();
+    LegNummers(spel);
     spel.Frames(7);
     for (const auto& [lijn, stand] : kStanden) {
       for (int i = 0; i < stand; ++i) spel.Tik(lijn);
@@ -55,8 +55,8 @@ TEST(KleurSchijven, TheDressingColoursAsTheTapsWouldHave) {
   }
   SpelOpBal spel;
   spel.Start();
-  LegNummers();
-  for (const auto& [lijn, stand] : kStanden) OpslagSpellen::SpeelWaarden[lijn] = stand;
+  LegNummers(spel);
+  for (const auto& [lijn, stand] : kStanden) spel.Bord().SpeelWaarden[lijn] = stand;
   spel.Frames(7);
   EXPECT_EQ(Kleuren(spel), getikt);
   EXPECT_EQ(getikt[0], CijferWit);   // 3 with 1 thick, 2 bullets
@@ -68,9 +68,9 @@ TEST(KleurSchijven, TheDressingColoursAsTheTapsWouldHave) {
 TEST(KleurSchijven, RecoloursEveryNumberFromTheLineStates) {
   SpelOpBal spel;
   spel.Start();
-  LegNummers();
+  LegNummers(spel);
   spel.Frames(7);
-  for (const auto& [lijn, stand] : kStanden) OpslagSpellen::SpeelWaarden[lijn] = stand;
+  for (const auto& [lijn, stand] : kStanden) spel.Bord().SpeelWaarden[lijn] = stand;
   spel.Opzet().KleurSchijven();
   const std::vector<scene::Rgba> kleuren = Kleuren(spel);
   EXPECT_EQ(kleuren[0], CijferWit);

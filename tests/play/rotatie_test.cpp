@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "play/kleur_schijf.h"
 #include "play/klein_bord.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct SpeelPuzzel : ::testing::Test {
   std::vector<int> Lijnen(int stand) const {
     std::vector<int> v;
     for (int n = 1; n <= AantalStrepen; ++n) {
-      if (OpslagSpellen::SpeelWaarden[n] == stand) v.push_back(n);
+      if (spel.Bord().SpeelWaarden[n] == stand) v.push_back(n);
     }
     return v;
   }
@@ -53,14 +53,14 @@ struct SpeelPuzzel : ::testing::Test {
       for (int slot = 0; slot < 3; ++slot) b.stukken.push_back(g.Visible(spel.Stuk(n, slot)));
     }
     for (int d = 1; d <= AantalZeshoeken; ++d) {
-      const scene::Handle stip = SpelOpzet::CijferSchijf[d];
+      const scene::Handle stip = spel.Opzet().CijferSchijf[d];
       if (stip == scene::kNone) continue;
       b.stippen.push_back(g.Visible(stip));
       b.kleuren.push_back(g.LabelColour(g.FindLabel(stip)));
     }
-    b.standen = OpslagSpellen::SpeelWaarden;
-    b.fouten = OpslagSpellen::FoutTeller;
-    b.basis = OpslagSpellen::BasisFoutTeller;
+    b.standen = spel.Bord().SpeelWaarden;
+    b.fouten = spel.Bord().FoutTeller;
+    b.basis = spel.Bord().BasisFoutTeller;
     b.geblokkeerd = g.PressesBlocked();
     return b;
   }
@@ -70,39 +70,39 @@ struct SpeelPuzzel : ::testing::Test {
 
 TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
   spel.StartEnBouw();
-  ASSERT_EQ(OpslagSpellen::SpelNummer, 1);
+  ASSERT_EQ(spel.Bord().SpelNummer, 1);
   // The explanation of the first start opens and is closed, as a player would.
   spel.Wacht(2.6);
   ASSERT_TRUE(spel.Druk(spel.Opzet().TerugNaarSpelText));
 
-  const AntwoordRij antwoord = OpslagSpellen::AntwoordWaarden;
+  const AntwoordRij antwoord = spel.Bord().AntwoordWaarden;
   std::vector<int> juist;
   std::vector<int> anders;
   for (int n = 1; n <= AantalStrepen; ++n) (antwoord[n] == 1 ? juist : anders).push_back(n);
-  ASSERT_EQ(static_cast<int>(juist.size()), OpslagSpellen::BasisFoutTeller);
+  ASSERT_EQ(static_cast<int>(juist.size()), spel.Bord().BasisFoutTeller);
 
   // A few wrong turns on the way: a line drawn and ruled out again, a drag that is no tap.
   Tik(anders[0]);
   Tik(anders[0]);
   Sleep(juist[0]);
-  EXPECT_EQ(OpslagSpellen::SpeelWaarden[juist[0]], 0);
+  EXPECT_EQ(spel.Bord().SpeelWaarden[juist[0]], 0);
   Tik(anders[1]);
   Tik(anders[1]);
   Tik(anders[1]);
   for (const int lijn : juist) Tik(lijn);
 
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_EQ(Lijnen(1), juist);
   for (int n = 1; n <= AantalStrepen; ++n) {
-    EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(n)), OpslagSpellen::SpeelWaarden[n]) << n;
+    EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(n)), spel.Bord().SpeelWaarden[n]) << n;
     EXPECT_EQ(spel.Zichtbaar(spel.Stuk(n, 1)), antwoord[n] == 1) << n;
     EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 0))) << n;
     EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 2))) << n;
   }
 
   Herlaad();
-  EXPECT_EQ(OpslagSpellen::SpelNummer, 1);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().SpelNummer, 1);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_TRUE(spel.platform.scene.Visible(spel.Opzet().BlokkadeVoorgrond));
   std::vector<int> zichtbaar;
   for (int n = 1; n <= AantalStrepen; ++n) {
@@ -112,14 +112,14 @@ TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
   }
   EXPECT_EQ(zichtbaar, juist);
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if (SpelOpzet::CijferSchijf[d] != scene::kNone) {
-      EXPECT_FALSE(spel.Zichtbaar(SpelOpzet::CijferSchijf[d])) << d;
+    if (spel.Opzet().CijferSchijf[d] != scene::kNone) {
+      EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
     }
   }
   // The finished board takes no more taps.
   Tik(juist[0]);
-  EXPECT_EQ(OpslagSpellen::SpeelWaarden[juist[0]], 1);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().SpeelWaarden[juist[0]], 1);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
 }
 
 TEST_F(SpeelPuzzel, AHalfDoneBoardComesBackAsItWasLeft) {
@@ -128,7 +128,7 @@ TEST_F(SpeelPuzzel, AHalfDoneBoardComesBackAsItWasLeft) {
   ASSERT_TRUE(spel.Druk(spel.Opzet().TerugNaarSpelText));
   std::vector<int> juist;
   std::vector<int> anders;
-  for (int n = 1; n <= AantalStrepen; ++n) (OpslagSpellen::AntwoordWaarden[n] == 1 ? juist : anders).push_back(n);
+  for (int n = 1; n <= AantalStrepen; ++n) (spel.Bord().AntwoordWaarden[n] == 1 ? juist : anders).push_back(n);
   // Half the answer drawn, some of it ruled out by mistake, wrong lines drawn, bullets.
   for (std::size_t i = 0; i < juist.size() / 2; ++i) Tik(juist[i]);
   for (std::size_t i = juist.size() / 2; i < juist.size() / 2 + 3; ++i) {

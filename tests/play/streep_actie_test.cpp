@@ -5,7 +5,7 @@
 #include "board/topologie.h"
 #include "play/kleur_schijf.h"
 #include "play/klein_bord.h"
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ const std::vector<int> kLus{6, 11, 16, 21, 26, 30};
 struct StreepActieTest : ::testing::Test {
   void Bouw(std::initializer_list<std::pair<int, int>> nummers, std::initializer_list<std::pair<int, int>> standen = {}) {
     spel.Start();
-    LegKleinBord(nummers, {6, 11, 16, 21, 26, 30}, standen);
+    LegKleinBord(spel.Bord(), nummers, {6, 11, 16, 21, 26, 30}, standen);
     spel.Frames(7);
   }
-  int Stand(int lijn) const { return OpslagSpellen::SpeelWaarden[lijn]; }
+  int Stand(int lijn) const { return spel.Bord().SpeelWaarden[lijn]; }
   bool Zichtbaar(int lijn, int slot) const { return spel.Zichtbaar(spel.Stuk(lijn, slot)); }
   scene::Rgba Kleur(int schijf) const {
-    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(SpelOpzet::CijferSchijf[schijf]));
+    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[schijf]));
   }
   SpelOpBal spel;
 };
@@ -76,7 +76,7 @@ TEST_F(StreepActieTest, TwelveFramesOfASixtiethAreNotATap) {
 
 TEST_F(StreepActieTest, PressesDuringTheBuildCountForNothing) {
   spel.Start();
-  LegKleinBord({{1, 1}}, {6});
+  LegKleinBord(spel.Bord(), {{1, 1}}, {6});
   spel.Frames(4);  // the lines and their handlers exist from here
   spel.Tik(1);
   spel.platform.PressBegin(0, spel.Stuk(6, 3), {10, 10});
@@ -99,13 +99,13 @@ TEST_F(StreepActieTest, ThreeTapsCycleTheLineAndItsCounterAndStore) {
     SCOPED_TRACE(antwoord ? "answer line" : "other line");
     Bouw({});
     const int lijn = antwoord ? 16 : 400;
-    const int basis = OpslagSpellen::FoutTeller;
+    const int basis = spel.Bord().FoutTeller;
     const int richting = antwoord ? -1 : 1;
     const int verwachtTeller[] = {basis + richting, basis, basis};
     for (int i = 0; i < 3; ++i) {
       spel.Tik(lijn);
       EXPECT_EQ(Stand(lijn), stappen[i].stand);
-      EXPECT_EQ(OpslagSpellen::FoutTeller, verwachtTeller[i]);
+      EXPECT_EQ(spel.Bord().FoutTeller, verwachtTeller[i]);
       EXPECT_EQ(Zichtbaar(lijn, 0), stappen[i].dun);
       EXPECT_EQ(Zichtbaar(lijn, 1), stappen[i].dik);
       EXPECT_EQ(Zichtbaar(lijn, 2), stappen[i].punt);
@@ -120,12 +120,12 @@ TEST_F(StreepActieTest, TheLastCorrectionLeavesOnlyTheAnswerVisible) {
   Bouw({{1, 1}, {2, 1}, {100, 0}}, {{1, 2}, {300, 2}, {7, 1}});
   spel.Tik(7);  // the thick line outside the answer goes to bullet
   for (std::size_t i = 0; i + 1 < kLus.size(); ++i) spel.Tik(kLus[i]);
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 1);
-  EXPECT_TRUE(spel.Zichtbaar(SpelOpzet::CijferSchijf[100]));
+  ASSERT_EQ(spel.Bord().FoutTeller, 1);
+  EXPECT_TRUE(spel.Zichtbaar(spel.Opzet().CijferSchijf[100]));
   EXPECT_TRUE(Zichtbaar(300, 2));
 
   spel.Tik(kLus.back());
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
   std::vector<int> dik;
   for (int n = 1; n <= AantalStrepen; ++n) {
     EXPECT_FALSE(Zichtbaar(n, 0)) << n;
@@ -133,7 +133,7 @@ TEST_F(StreepActieTest, TheLastCorrectionLeavesOnlyTheAnswerVisible) {
     if (Zichtbaar(n, 1)) dik.push_back(n);
   }
   EXPECT_EQ(dik, kLus);
-  for (const int d : {1, 2, 100}) EXPECT_FALSE(spel.Zichtbaar(SpelOpzet::CijferSchijf[d])) << d;
+  for (const int d : {1, 2, 100}) EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
   // The tap handler leaves the blocking to the menu and the hints.
   EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 }
@@ -141,28 +141,28 @@ TEST_F(StreepActieTest, TheLastCorrectionLeavesOnlyTheAnswerVisible) {
 TEST_F(StreepActieTest, ATapAfterTheSolvedStateShowsOnlyThatLineAgain) {
   Bouw({{1, 1}}, {{6, 1}, {11, 1}, {16, 1}, {21, 1}, {26, 1}});
   spel.Tik(30);
-  ASSERT_EQ(OpslagSpellen::FoutTeller, 0);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
   spel.Tik(16);
   EXPECT_EQ(Stand(16), 2);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 1);
+  EXPECT_EQ(spel.Bord().FoutTeller, 1);
   EXPECT_TRUE(Zichtbaar(16, 0));
   EXPECT_TRUE(Zichtbaar(16, 2));
   EXPECT_FALSE(Zichtbaar(16, 1));
   EXPECT_FALSE(Zichtbaar(21, 0));
   EXPECT_FALSE(Zichtbaar(400, 0));
-  EXPECT_FALSE(spel.Zichtbaar(SpelOpzet::CijferSchijf[1]));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[1]));
 }
 
 TEST_F(StreepActieTest, ATapRecoloursBothNumbersBesideTheLineLowerFirst) {
   Bouw({{1, 1}, {2, 0}, {3, 2}});
   const scene::SceneGraph& g = spel.platform.scene;
-  const std::uint64_t derde = g.Revision(g.FindLabel(SpelOpzet::CijferSchijf[3]));
+  const std::uint64_t derde = g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[3]));
   spel.Tik(1);  // between discs 1 and 2
   EXPECT_EQ(Kleur(1), CijferGrijs);
   EXPECT_EQ(Kleur(2), CijferRood);
   EXPECT_EQ(Kleur(3), CijferWit);
-  EXPECT_LT(g.Revision(g.FindLabel(SpelOpzet::CijferSchijf[1])), g.Revision(g.FindLabel(SpelOpzet::CijferSchijf[2])));
-  EXPECT_EQ(g.Revision(g.FindLabel(SpelOpzet::CijferSchijf[3])), derde);
+  EXPECT_LT(g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[1])), g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[2])));
+  EXPECT_EQ(g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[3])), derde);
 }
 
 TEST_F(StreepActieTest, BlanksAndPentagonsBesideATappedLineAreLeftAlone) {
@@ -172,7 +172,7 @@ TEST_F(StreepActieTest, BlanksAndPentagonsBesideATappedLineAreLeftAlone) {
   Bouw({{1, 3}, {121, 2}, {261, 0}});
   spel.Tik(1);  // disc 2 is blank
   EXPECT_EQ(Kleur(1), CijferWit);
-  const scene::Handle vijfhoekLabel = spel.platform.scene.FindLabel(SpelOpzet::CijferSchijf[261]);
+  const scene::Handle vijfhoekLabel = spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[261]);
   const std::uint64_t voor = spel.platform.scene.Revision(vijfhoekLabel);
   spel.Tik(bijVijfhoek);
   spel.Tik(bijVijfhoek);

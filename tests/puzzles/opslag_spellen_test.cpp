@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
 // The load and the navigation need only a store and a platform, no board.
 struct OpslagTest : ::testing::Test {
-  void Laad() { OpslagSpellen::Laad(platform); }
+  void Laad() { voortgang.Laad(); }
   // The first answer line and the first other line of the loaded puzzle.
   int Antwoordlijn(int hoeveelste = 0) const {
     for (int n = 1; n <= 810; ++n) {
-      if (OpslagSpellen::AntwoordWaarden[n] == 1 && hoeveelste-- == 0) return n;
+      if (voortgang.Bord.AntwoordWaarden[n] == 1 && hoeveelste-- == 0) return n;
     }
     return 0;
   }
   int AndereLijn() const {
     for (int n = 1; n <= 810; ++n) {
-      if (OpslagSpellen::AntwoordWaarden[n] != 1) return n;
+      if (voortgang.Bord.AntwoordWaarden[n] != 1) return n;
     }
     return 0;
   }
@@ -30,6 +30,7 @@ struct OpslagTest : ::testing::Test {
   scene::MemoryStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
+  OpslagSpellen voortgang{platform};
 };
 
 TEST_F(OpslagTest, LineKeysAreTheWordAndTheNumber) {
@@ -40,20 +41,20 @@ TEST_F(OpslagTest, LineKeysAreTheWordAndTheNumber) {
 TEST_F(OpslagTest, AFirstStartLoadsPuzzleOneUntouched) {
   Laad();
   EXPECT_EQ(store.Read("NummerSpel"), 1);
-  EXPECT_EQ(OpslagSpellen::SpelNummer, 1);
+  EXPECT_EQ(voortgang.Bord.SpelNummer, 1);
   AntwoordRij antwoord{};
   SchijfRij schijven{};
   ASSERT_TRUE(SelecteerPuzzel(1, antwoord, schijven));
-  EXPECT_EQ(OpslagSpellen::AntwoordWaarden, antwoord);
-  EXPECT_EQ(OpslagSpellen::SchijfWaarden, schijven);
+  EXPECT_EQ(voortgang.Bord.AntwoordWaarden, antwoord);
+  EXPECT_EQ(voortgang.Bord.SchijfWaarden, schijven);
   int lijnen = 0;
   for (int n = 0; n <= 810; ++n) {
-    EXPECT_EQ(OpslagSpellen::SpeelWaarden[n], 0) << n;
+    EXPECT_EQ(voortgang.Bord.SpeelWaarden[n], 0) << n;
     lijnen += antwoord[n] == 1 ? 1 : 0;
   }
   EXPECT_GT(lijnen, 0);
-  EXPECT_EQ(OpslagSpellen::BasisFoutTeller, lijnen);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, lijnen);
+  EXPECT_EQ(voortgang.Bord.BasisFoutTeller, lijnen);
+  EXPECT_EQ(voortgang.Bord.FoutTeller, lijnen);
 }
 
 TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartOverAtOne) {
@@ -65,13 +66,21 @@ TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartOverAtOne) {
   for (const Geval& g : gevallen) {
     store.DeleteAll();
     if (g.opgeslagen != 0) store.Write("NummerSpel", g.opgeslagen);
+    store.Write("SchermKleur", 4);
+    Stand(5, 1);
     Laad();
-    EXPECT_EQ(OpslagSpellen::SpelNummer, g.nummer) << g.opgeslagen;
+    EXPECT_EQ(voortgang.Bord.SpelNummer, g.nummer) << g.opgeslagen;
     EXPECT_EQ(store.Read("NummerSpel"), g.nummer) << g.opgeslagen;
+    EXPECT_EQ(store.Read("SchermKleur"), 4) << g.opgeslagen;
+    // Another puzzle's lines never show on the one loaded instead: they are wiped, as a
+    // restart wipes them.
+    const bool eigen = g.opgeslagen == g.nummer;
+    EXPECT_EQ(voortgang.Bord.SpeelWaarden[5], eigen ? 1 : 0) << g.opgeslagen;
+    EXPECT_EQ(store.Has(OpslagSpellen::StandSleutel(5)), eigen) << g.opgeslagen;
     AntwoordRij antwoord{};
     SchijfRij schijven{};
     SelecteerPuzzel(g.nummer, antwoord, schijven);
-    EXPECT_EQ(OpslagSpellen::SchijfWaarden, schijven) << g.opgeslagen;
+    EXPECT_EQ(voortgang.Bord.SchijfWaarden, schijven) << g.opgeslagen;
   }
 }
 
@@ -86,14 +95,14 @@ TEST_F(OpslagTest, StoredLineValuesOutsideTheThreeStatesLoadThin) {
   for (const Geval& g : gevallen) {
     Stand(lijn, g.opgeslagen);
     Laad();
-    EXPECT_EQ(OpslagSpellen::SpeelWaarden[lijn], g.stand) << g.opgeslagen;
-    EXPECT_EQ(OpslagSpellen::FoutTeller, OpslagSpellen::BasisFoutTeller + (g.stand == 1 ? 1 : 0)) << g.opgeslagen;
+    EXPECT_EQ(voortgang.Bord.SpeelWaarden[lijn], g.stand) << g.opgeslagen;
+    EXPECT_EQ(voortgang.Bord.FoutTeller, voortgang.Bord.BasisFoutTeller + (g.stand == 1 ? 1 : 0)) << g.opgeslagen;
   }
 }
 
 TEST_F(OpslagTest, TheCountersFollowTheThickLines) {
   Laad();
-  const int basis = OpslagSpellen::BasisFoutTeller;
+  const int basis = voortgang.Bord.BasisFoutTeller;
   const int a1 = Antwoordlijn(0);
   const int a2 = Antwoordlijn(1);
   const int ander = AndereLijn();
@@ -112,25 +121,26 @@ TEST_F(OpslagTest, TheCountersFollowTheThickLines) {
   };
   for (const Geval& g : gevallen) {
     store.DeleteAll();
+    store.Write("NummerSpel", 1);
     for (const auto& [lijn, stand] : g.standen) Stand(lijn, stand);
     Laad();
-    EXPECT_EQ(OpslagSpellen::FoutTeller, g.fouten) << g.standen.size() << " lines set";
-    EXPECT_EQ(OpslagSpellen::BasisFoutTeller, basis);
+    EXPECT_EQ(voortgang.Bord.FoutTeller, g.fouten) << g.standen.size() << " lines set";
+    EXPECT_EQ(voortgang.Bord.BasisFoutTeller, basis);
   }
 }
 
 TEST_F(OpslagTest, TheAnswerDrawnIsSolvedWhateverBulletsLie) {
   Laad();
-  const AntwoordRij antwoord = OpslagSpellen::AntwoordWaarden;
+  const AntwoordRij antwoord = voortgang.Bord.AntwoordWaarden;
   for (int n = 1; n <= 810; ++n) Stand(n, antwoord[n] == 1 ? 1 : n % 2 * 2);
   Laad();
-  EXPECT_EQ(OpslagSpellen::FoutTeller, 0);
+  EXPECT_EQ(voortgang.Bord.FoutTeller, 0);
 }
 
 TEST_F(OpslagTest, NextAndPreviousWrapAround) {
   struct Geval {
     int van;
-    void (*wissel)();
+    void (OpslagSpellen::*wissel)();
     int naar;
   };
   const Geval gevallen[] = {{52, &OpslagSpellen::SpelVooruit, 1}, {1, &OpslagSpellen::SpelTerug, 52},
@@ -139,15 +149,15 @@ TEST_F(OpslagTest, NextAndPreviousWrapAround) {
     store.DeleteAll();
     store.Write("NummerSpel", g.van);
     Laad();
-    g.wissel();
-    EXPECT_EQ(OpslagSpellen::SpelNummer, g.naar) << g.van;
+    (voortgang.*g.wissel)();
+    EXPECT_EQ(voortgang.Bord.SpelNummer, g.naar) << g.van;
     EXPECT_EQ(store.Read("NummerSpel"), g.naar) << g.van;
     EXPECT_TRUE(platform.ReloadRequested());
   }
 }
 
 TEST_F(OpslagTest, ChangingPuzzleKeepsOnlyTheNumberAndTheColour) {
-  for (auto* wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
+  for (auto wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
     store.DeleteAll();
     store.Write("NummerSpel", 30);
     store.Write("SchermKleur", 4);
@@ -155,7 +165,7 @@ TEST_F(OpslagTest, ChangingPuzzleKeepsOnlyTheNumberAndTheColour) {
     Stand(5, 1);
     Stand(700, 2);
     store.Write("IetsAnders", 9);
-    wissel();
+    (voortgang.*wissel)();
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"NummerSpel", "SchermKleur"}));
     EXPECT_EQ(store.Read("SchermKleur"), 4);
   }
@@ -164,9 +174,9 @@ TEST_F(OpslagTest, ChangingPuzzleKeepsOnlyTheNumberAndTheColour) {
 TEST_F(OpslagTest, RestartTakesThePuzzleFromTheStore) {
   store.Write("NummerSpel", 30);
   Laad();
-  OpslagSpellen::SpelNummer = 7;
-  OpslagSpellen::HerstartSpel();
-  EXPECT_EQ(OpslagSpellen::SpelNummer, 30);
+  voortgang.Bord.SpelNummer = 7;
+  voortgang.HerstartSpel();
+  EXPECT_EQ(voortgang.Bord.SpelNummer, 30);
   EXPECT_EQ(store.Read("NummerSpel"), 30);
   // The reload waits for the next frame; nothing was torn down inside the button's call.
   EXPECT_TRUE(platform.ReloadRequested());
@@ -179,12 +189,12 @@ TEST(HerstartSpel, AHalfDrawnPuzzleComesBackUntouched) {
   spel.StartEnBouw();
   for (const int lijn : {3, 40, 41, 500}) spel.Tik(lijn);
   spel.Tik(40);
-  OpslagSpellen::HerstartSpel();
+  spel.Voortgang().HerstartSpel();
   spel.HerlaadEnBouw();
-  EXPECT_EQ(OpslagSpellen::SpelNummer, 30);
-  EXPECT_EQ(OpslagSpellen::FoutTeller, OpslagSpellen::BasisFoutTeller);
+  EXPECT_EQ(spel.Bord().SpelNummer, 30);
+  EXPECT_EQ(spel.Bord().FoutTeller, spel.Bord().BasisFoutTeller);
   for (int n = 1; n <= 810; ++n) {
-    EXPECT_EQ(OpslagSpellen::SpeelWaarden[n], 0) << n;
+    EXPECT_EQ(spel.Bord().SpeelWaarden[n], 0) << n;
     EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(n, 0))) << n;
     EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 1))) << n;
     EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 2))) << n;

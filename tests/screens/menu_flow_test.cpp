@@ -28,7 +28,7 @@ struct Stap {
 TEST(MenuFlow, ButtonsMoveBetweenGameMenuAndMoreGames) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  SchermenOpBal::ZetStand(5, 300, 40);
+  spel.ZetStand(5, 300, 40);
   ASSERT_EQ(spel.Nu(), kSpel);
 
   const std::vector<Stap> stappen = {
@@ -56,12 +56,12 @@ TEST(MenuFlow, ButtonsMoveBetweenGameMenuAndMoreGames) {
 TEST(MenuFlow, BackFromMoreGamesKeepsTheMenuAsItWas) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  SchermenOpBal::ZetStand(5, 300, 40);
+  spel.ZetStand(5, 300, 40);
   SpelOpzet& o = spel.Opzet();
   ASSERT_TRUE(spel.Druk(o.MenuKnop));
   ASSERT_TRUE(spel.Druk(o.TavrinKnopText));
   spel.device.SetLanguageTag("fr");
-  SchermenOpBal::ZetStand(5, 300, 10);
+  spel.ZetStand(5, 300, 10);
   ASSERT_TRUE(spel.Druk(o.TavrinTerugText));
   EXPECT_EQ(spel.Opschrift(o.TerugText), "BACK\nTO GAME");
   EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 260);
@@ -93,7 +93,7 @@ TEST(MenuFlow, ReturningToTheGameBlocksExactlyASolvedBoard) {
   for (const BlokkadeGeval g : {BlokkadeGeval{0, true}, BlokkadeGeval{1, false}, BlokkadeGeval{250, false}}) {
     SchermenOpBal spel;
     spel.BouwLatereStart();
-    SchermenOpBal::ZetStand(8, 250, g.fouten);
+    spel.ZetStand(8, 250, g.fouten);
     SpelOpzet& o = spel.Opzet();
     spel.platform.scene.SetShown(o.BlokkadeVoorgrond, !g.geblokkeerd);
     ASSERT_TRUE(spel.Druk(o.MenuKnop));

@@ -59,7 +59,7 @@ TEST(MenuLabels, EachLabelCarriesItsOwnText) {
   SchermenOpBal spel;
   spel.device.SetLanguageTag("nl");
   spel.BouwLatereStart();
-  SchermenOpBal::ZetStand(4, 200, 50);
+  spel.ZetStand(4, 200, 50);
   spel.Opzet().PresenteerMenu();
 
   SpelOpzet& o = spel.Opzet();
@@ -77,7 +77,7 @@ TEST(MenuLabels, EachLabelCarriesItsOwnText) {
 TEST(MenuLabels, FollowTheDeviceLanguageAtEveryOpening) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  SchermenOpBal::ZetStand(9, 200, 50);
+  spel.ZetStand(9, 200, 50);
   SpelOpzet& o = spel.Opzet();
   ASSERT_TRUE(spel.Druk(o.MenuKnop));
   EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART\nGAME");
@@ -89,7 +89,7 @@ TEST(MenuLabels, FollowTheDeviceLanguageAtEveryOpening) {
   EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART GAME");
 
   spel.device.SetLanguageTag("it");
-  SchermenOpBal::ZetStand(9, 200, 20);
+  spel.ZetStand(9, 200, 20);
   spel.Opzet().PresenteerMenu();  // opening it again refreshes texts and bar
   EXPECT_EQ(spel.Opschrift(o.KopText), "Questo è Quorbel Puzzles 9");
   EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 180);

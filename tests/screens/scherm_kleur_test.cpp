@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(SchermKleurTest, ColourButtonFromTheMenuAppliesStoresAndReturnsToTheGame)
   EXPECT_TRUE(spel.platform.widgets.Visible(o().KnoppenCanvas));
 }
 
-TEST_F(SchermKleurTest, AnUnknownSchemeChangesNoColourButIsStored) {
+TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndLoadsAsTheDefault) {
   spel.store.Write("SchermKleur", 4);
   spel.StartEnBouw();
   o().VeranderKleur(7);
@@ -91,21 +91,50 @@ TEST_F(SchermKleurTest, AnUnknownSchemeChangesNoColourButIsStored) {
   EXPECT_EQ(spel.store.Read("SchermKleur"), 7);
   EXPECT_EQ(o().SchermKleur, 7);
 
-  // The next start applies nothing: the scene's own blue, every marker as the scene made it.
+  // The next start loads the default scheme instead, and stores it.
   spel.platform.RequestReload();
   spel.HerlaadEnBouw();
   EXPECT_EQ(BalMateriaal(), o().Blauw);
-  EXPECT_EQ(Duimen(), std::vector<bool>(5, true));
-  EXPECT_EQ(o().SchermKleur, 7);
+  EXPECT_EQ(Duimen(), Alleen(3));
+  EXPECT_EQ(o().SchermKleur, 3);
+  EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
   spel.Wacht(3);
   EXPECT_FALSE(UitlegOpen());
+}
+
+TEST(SchermKleurBijStart, AStoredValueLoadsItsSchemeTheDefaultOrTheFirstStart) {
+  struct Geval {
+    int opgeslagen;
+    int schema;        // the scheme shown and stored afterwards
+    bool eerste_start;  // the explanation opens by itself
+  };
+  const Geval gevallen[] = {
+      {0, 3, true},  {-1, 3, true}, {-2147483647 - 1, 3, true}, {1, 1, false}, {5, 5, false},
+      {6, 3, false}, {7, 3, false}, {100, 3, false},             {2147483647, 3, false},
+  };
+  for (const Geval& g : gevallen) {
+    SpelOpBal spel;
+    spel.store.Write("SchermKleur", g.opgeslagen);
+    spel.StartEnBouw();
+    SpelOpzet& o = spel.Opzet();
+    const scene::Handle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
+    const scene::MaterialId materialen[5] = {o.Rood, o.Groen, o.Blauw, o.Grijs, o.Zwart};
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(spel.platform.widgets.Shown(duimen[k - 1]), k == g.schema) << g.opgeslagen << " marker " << k;
+    }
+    EXPECT_EQ(spel.platform.scene.MaterialOf(o.Bal), materialen[g.schema - 1]) << g.opgeslagen;
+    EXPECT_EQ(o.SchermKleur, g.schema) << g.opgeslagen;
+    EXPECT_EQ(spel.store.Read("SchermKleur"), g.schema) << g.opgeslagen;
+    spel.Wacht(3);
+    EXPECT_EQ(spel.platform.widgets.Visible(o.StartUitlegCanvas), g.eerste_start) << g.opgeslagen;
+  }
 }
 
 TEST_F(SchermKleurTest, TheSchemeSurvivesRestartNextAndPrevious) {
   spel.StartEnBouw();
   o().VeranderKleur(1);
-  for (auto* wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
-    wissel();
+  for (auto wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
+    (spel.Voortgang().*wissel)();
     spel.HerlaadEnBouw();
     EXPECT_EQ(BalMateriaal(), o().Rood);
     EXPECT_EQ(Duimen(), Alleen(1));

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "spel_fixture.h"
+#include "lib/spel_op_bal.h"
 
 // Which of the four panels are on screen, and where the background stands.
 struct Scherm {
@@ -35,10 +35,10 @@ struct SchermenOpBal : SpelOpBal {
     StartEnBouw();
   }
   // The progress as the menu reads it, set straight on the shared fields.
-  static void ZetStand(int spel, int basis, int fouten) {
-    OpslagSpellen::SpelNummer = spel;
-    OpslagSpellen::BasisFoutTeller = basis;
-    OpslagSpellen::FoutTeller = fouten;
+  void ZetStand(int nummer, int basis, int fouten) {
+    Bord().SpelNummer = nummer;
+    Bord().BasisFoutTeller = basis;
+    Bord().FoutTeller = fouten;
   }
 
   Scherm Nu() {

@@ -2,16 +2,18 @@
 // place the ball; taps and drags still come as real touch events.
 #include <emscripten.h>
 
-#include "board/spel_opzet.h"
-#include "puzzles/opslag_spellen.h"
+#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 #include "web_game.h"
 
 namespace {
 
-scene::Handle Target(int line) { return SpelOpzet::StreepVerzameling[static_cast<std::size_t>(line)][3]; }
+const SpelOpzet& Controller() { return *RunningGame()->spel.Opzet(); }
+const BordStand& Board() { return RunningGame()->spel.voortgang.Bord; }
 
-scene::Handle BallRoot() { return HuidigeSpelOpzet(RunningGame()->platform)->Centrum; }
+scene::Handle Target(int line) { return Controller().StreepVerzameling[static_cast<std::size_t>(line)][3]; }
+
+scene::Handle BallRoot() { return Controller().Centrum; }
 
 // Page coordinates (y down) of the line's press target.
 scene::Vec2 OnPage(int line) {
@@ -36,11 +38,11 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_line_faces_camera(int line) {
 }
 
 EMSCRIPTEN_KEEPALIVE int quorbel_test_line_state(int line) {
-  return OpslagSpellen::SpeelWaarden[static_cast<std::size_t>(line)];
+  return Board().SpeelWaarden[static_cast<std::size_t>(line)];
 }
 
 EMSCRIPTEN_KEEPALIVE int quorbel_test_answer(int line) {
-  return OpslagSpellen::AntwoordWaarden[static_cast<std::size_t>(line)];
+  return Board().AntwoordWaarden[static_cast<std::size_t>(line)];
 }
 
 // Bit k set when slot k of the line is drawn.
@@ -48,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_line_look(int line) {
   const scene::SceneGraph& g = RunningGame()->platform.scene;
   int look = 0;
   for (int k = 0; k < 4; ++k) {
-    if (g.Visible(SpelOpzet::StreepVerzameling[static_cast<std::size_t>(line)][static_cast<std::size_t>(k)])) {
+    if (g.Visible(Controller().StreepVerzameling[static_cast<std::size_t>(line)][static_cast<std::size_t>(k)])) {
       look |= 1 << k;
     }
   }
@@ -67,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_visible(int shape) {
 
 EMSCRIPTEN_KEEPALIVE float quorbel_test_field_of_view() { return RunningGame()->platform.camera.field_of_view; }
 
-EMSCRIPTEN_KEEPALIVE int quorbel_test_errors() { return OpslagSpellen::FoutTeller; }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_errors() { return Board().FoutTeller; }
 
 // Turns the ball so that the line's press target lies straight below the camera.
 EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {

@@ -1,12 +1,13 @@
 #pragma once
 #include "scene/platform.h"
 
+class SpelOpzet;
+
 // The press handler of one line: a short press that hardly moves is a tap, and a tap moves
 // the line thin -> thick -> bullet -> thin.
 class StreepActie : public scene::PressHandler {
  public:
-  StreepActie(scene::Platform& platform, int sn, int bs1, int bs2)
-      : SN(sn), BS1(bs1), BS2(bs2), platform_(&platform) {}
+  StreepActie(SpelOpzet& opzet, int sn, int bs1, int bs2) : SN(sn), BS1(bs1), BS2(bs2), opzet_(&opzet) {}
 
   void PressBegin(scene::Vec2 pointer) override;
   void PressEnd(scene::Vec2 pointer) override;
@@ -25,5 +26,5 @@ class StreepActie : public scene::PressHandler {
  private:
   void Tik();
 
-  scene::Platform* platform_;
+  SpelOpzet* opzet_;
 };

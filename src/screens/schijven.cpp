@@ -2,8 +2,7 @@
 #include <string>
 
 #include "board/icosaeder.h"
-#include "board/spel_opzet.h"
-#include "puzzles/opslag_spellen.h"
+#include "screens/spel_opzet.h"
 
 void SpelOpzet::DoorloopDeDriehoeken() {
   const auto& driehoeken = KleineDriehoeken();
@@ -67,7 +66,7 @@ void SpelOpzet::ProduceerSchijf() {
   g.LookAt(schijf, {0, 0, 0}, scene::kUp);
   g.RotateLocal(schijf, scene::kRight, 90);
   g.SetLocalScale(schijf, {f, 0.01F * f, f});
-  const int waarde = OpslagSpellen::SchijfWaarden[n];
+  const int waarde = voortgang_.Bord.SchijfWaarden[n];
   if (waarde >= 0 && waarde <= 5) {
     g.SetLabelText(NummerText, std::string(1, static_cast<char>('0' + waarde)));
     CijferSchijf[n] = g.Instantiate(StipNummer, schijf);

@@ -1,5 +1,4 @@
-#include "board/spel_opzet.h"
-#include "puzzles/opslag_spellen.h"
+#include "screens/spel_opzet.h"
 
 void SpelOpzet::MaakAlleStrepen() {
   StreepNr = 0;
@@ -50,13 +49,13 @@ void SpelOpzet::MaakStreep(int d) {
 
   BuurSchijf1 = d;
   BuurSchijf2 = B;
-  handlers_.emplace_back(platform_, StreepNr, BuurSchijf1, BuurSchijf2);
+  handlers_.emplace_back(*this, StreepNr, BuurSchijf1, BuurSchijf2);
   g.SetPressHandler(stukken[3], &handlers_.back());
 
-  const int stand = OpslagSpellen::SpeelWaarden[n];
-  if (stand == 1) {
+  const int stand = voortgang_.Bord.SpeelWaarden[n];
+  if (stand == LijnStand::Dik) {
     g.SetShown(stukken[0], false);
     g.SetShown(stukken[1], true);
   }
-  if (stand == 2) g.SetShown(stukken[2], true);
+  if (stand == LijnStand::Punt) g.SetShown(stukken[2], true);
 }

@@ -2,16 +2,20 @@
 #include <array>
 #include <vector>
 
+#include "board/bord.h"
 #include "board/topologie.h"
-#include "play/streep_actie.h"
+#include "hints/hint_zoeker.h"
+#include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
+#include "screens/streep_actie.h"
 
 // The controller of the game scene: builds the ball frame by frame, owns the board's scene
-// objects and tables, runs the hints and serves every screen button. The scene description
-// assigns the public scene fields before Start runs.
+// objects and tables, runs the hints and serves every screen button. It lives as long as the
+// scene; the progress it plays on (OpslagSpellen) outlives it. The scene description assigns
+// the public scene fields before Start runs.
 class SpelOpzet {
  public:
-  explicit SpelOpzet(scene::Platform& platform) : platform_(platform) {}
+  SpelOpzet(scene::Platform& platform, OpslagSpellen& voortgang) : platform_(platform), voortgang_(voortgang) {}
   SpelOpzet(const SpelOpzet&) = delete;
   SpelOpzet& operator=(const SpelOpzet&) = delete;
 
@@ -28,8 +32,8 @@ class SpelOpzet {
   Handle PuntTransparant = scene::kNone;
   Handle NummerText = scene::kNone;
   Handle StipNummer = scene::kNone;
-  static std::array<Handle, 273> CijferSchijf;
-  static std::array<std::array<Handle, 4>, 811> StreepVerzameling;
+  std::array<Handle, 273> CijferSchijf{};
+  std::array<std::array<Handle, 4>, 811> StreepVerzameling{};
   Handle Achtergrond = scene::kNone;
   Handle BlokkadeVoorgrond = scene::kNone;
   Materiaal Zwart = scene::kNoMaterial, Blauw = scene::kNoMaterial, Rood = scene::kNoMaterial,
@@ -49,7 +53,7 @@ class SpelOpzet {
 
   // The disc walk's working values.
   int DriehoekNummer = 0;
-  static int SchijfNummer;
+  int SchijfNummer = 0;
   const float p = 1.618034F;
   const float w = 1.0929459F;
   const float v = 1.0646979F;
@@ -66,36 +70,34 @@ class SpelOpzet {
   // The line step's working values.
   int B = 0, RB = 0, LB = 0;
   scene::Vec3 LE{};
-  static scene::Vec3 RE;
-  static scene::Vec3 SM;
-  static float LS;
-  static int StreepNr;
-  static int BuurSchijf1;
-  static int BuurSchijf2;
+  scene::Vec3 RE{};
+  scene::Vec3 SM{};
+  float LS = 0;
+  int StreepNr = 0;
+  int BuurSchijf1 = 0;
+  int BuurSchijf2 = 0;
 
-  // The six tables (shared: the line handler and the colouring read them too).
-  static BurenTabel BurenArray;
-  static SchijfStreepTabel SchijfStreepArray;
-  static SchijfStreepTabel SchijfStuitArray;
-  static HoekTabel HoekStreepArray;
-  static HoekTabel HoekStuitArray;
-  static BuurStreepTabel BuurStreepArray;
+  // The six tables, copied in by the build.
+  BurenTabel BurenArray{};
+  SchijfStreepTabel SchijfStreepArray{};
+  SchijfStreepTabel SchijfStuitArray{};
+  HoekTabel HoekStreepArray{};
+  HoekTabel HoekStuitArray{};
+  BuurStreepTabel BuurStreepArray{};
 
   // Presses on lines count only once the build has ended.
-  static bool BouwKlaar;
+  bool BouwKlaar = false;
 
   // Screens and colours.
   int SchermKleur = 0;
   float GoedGehalte = 0;
 
-  // Hint target and working values.
+  // Hint target and working values; the strand stage's (OS, StreepKleur, StrengEinde,
+  // StreepKleurArray) are kept in Streng so the search allocates nothing.
   int STNR = 0, FTST = 0, GDST = 0;
   Handle ZetKleur = scene::kNone;
   float DraaiX = 0, DraaiY = 0, DraaiZ = 0, HoogteY = 0;
-  int OS = 0;
-  int StreepKleur = 0;
-  bool StrengEinde = false;
-  std::array<int, 811> StreepKleurArray{};
+  StrengWerk Streng;
 
   // Scene start (frame 0): allocates the board's arrays and starts the build chain.
   void Start();
@@ -111,13 +113,16 @@ class SpelOpzet {
   void MaakSchijfVijfKant();
   void ProduceerSchijf();
 
+  // Every number, or disc d's number (a hexagonal disc numbered 0..5), coloured by its lines.
   void KleurSchijven();
+  void KleurSchijf(int d);
+
+  // Taps: the line's pieces, its two numbers, the store and the solved look follow a change
+  // the line rule made.
+  void ToonLijnWijziging(const LijnWijziging& wijziging);
 
   // Hints.
   void ToonHint();
-  void KleurStreng();
-  // True when it found a closing or last line and started its hint.
-  bool KleurStrepen2();
   void ZetHintPunt();
   void ZetHintStreep();
   void FouteLijnCorrectie();
@@ -137,6 +142,8 @@ class SpelOpzet {
   void NaarTavrinSpel(int TavrinNr);
 
   scene::Platform& Omgeving() { return platform_; }
+  OpslagSpellen& Voortgang() { return voortgang_; }
+  const BordStand& Bord() const { return voortgang_.Bord; }
 
  private:
   void StartRoutine(scene::Step step) { platform_.routines.Start(std::move(step)); }
@@ -145,7 +152,17 @@ class SpelOpzet {
   void MaakStreep(int d);
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
   void DressBoard();
+  // The line's pieces as its state shows it, and the state written to the store.
+  void ToonLijn(int lijn);
+  // Thin lines, bullets and numbers gone, and the board closed to presses.
+  void ToonOpgelost();
+  void SluitOpgelostBord();
+  void KnoppenBruikbaar(bool bruikbaar);
+  // The hint found by the search, played as its animation; its change applied at the end.
+  void StartHint(const HintDoel& doel);
+  void BeeindigHint(const HintDoel& doel);
 
   scene::Platform& platform_;
+  OpslagSpellen& voortgang_;
   std::vector<StreepActie> handlers_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 
 // Turns the ball as a hint does: first c degrees about the world z axis, then a degrees about
 // the world x axis. A piece at (x, y, z) turned by (-z, x) moves towards world +y.

@@ -1,24 +1,7 @@
-#include "board/spel_opzet.h"
+#include "screens/spel_opzet.h"
 
 #include <functional>
 #include <vector>
-
-std::array<scene::Handle, 273> SpelOpzet::CijferSchijf{};
-std::array<std::array<scene::Handle, 4>, 811> SpelOpzet::StreepVerzameling{};
-int SpelOpzet::SchijfNummer = 0;
-scene::Vec3 SpelOpzet::RE{};
-scene::Vec3 SpelOpzet::SM{};
-float SpelOpzet::LS = 0;
-int SpelOpzet::StreepNr = 0;
-int SpelOpzet::BuurSchijf1 = 0;
-int SpelOpzet::BuurSchijf2 = 0;
-BurenTabel SpelOpzet::BurenArray{};
-SchijfStreepTabel SpelOpzet::SchijfStreepArray{};
-SchijfStreepTabel SpelOpzet::SchijfStuitArray{};
-HoekTabel SpelOpzet::HoekStreepArray{};
-HoekTabel SpelOpzet::HoekStuitArray{};
-BuurStreepTabel SpelOpzet::BuurStreepArray{};
-bool SpelOpzet::BouwKlaar = false;
 
 namespace {
 constexpr scene::Handle kLeeg = scene::kNone;
@@ -32,8 +15,7 @@ void SpelOpzet::Start() {
   DeSchijven.fill(kLeeg);
   for (auto& rij : StreepVerzameling) rij.fill(kLeeg);
   CijferSchijf.fill(kLeeg);
-  StreepKleurArray.fill(0);
-  StreepKleur = 0;
+  Streng = StrengWerk{};
   BouwKlaar = false;
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.

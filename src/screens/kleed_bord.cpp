@@ -1,13 +1,11 @@
-#include "board/spel_opzet.h"
-#include "play/opgelost.h"
-#include "puzzles/opslag_spellen.h"
+#include "screens/spel_opzet.h"
 
 void SpelOpzet::DressBoard() {
   scene::SceneGraph& g = platform_.scene;
   KleurSchijven();
   // Pentagons stay on the ball in every puzzle; only hexagonal blanks go.
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if (OpslagSpellen::SchijfWaarden[d] != 7) continue;
+    if (voortgang_.Bord.SchijfWaarden[d] != BlancoSchijf) continue;
     g.Destroy(DeSchijven[d]);
     DeSchijven[d] = scene::kNone;
   }
@@ -16,8 +14,5 @@ void SpelOpzet::DressBoard() {
   platform_.widgets.SetShown(MenuKnop, true);
   platform_.widgets.SetShown(HintKnop, true);
   HerstelSchermKleur();
-  if (OpslagSpellen::FoutTeller == 0) {
-    g.SetShown(BlokkadeVoorgrond, true);
-    ToonOpgelost(g);
-  }
+  if (voortgang_.Bord.FoutTeller == 0) SluitOpgelostBord();
 }

@@ -1,19 +1,23 @@
 #pragma once
-// A game on the platform layer, driven as a front end drives it: frames, presses, buttons.
-#include "board/spel_opzet.h"
-#include "puzzles/opslag_spellen.h"
+// The game headless, driven as a front end drives it: frames, presses, buttons. Tests, tools
+// and benchmarks all play the game through this one harness.
+#include "board/bord.h"
 #include "scene/platform.h"
+#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 
 struct SpelOpBal {
   static constexpr double kFrame = 1.0 / 60.0;
 
+  explicit SpelOpBal(const char* taal = "en") : device(taal) {}
+
   scene::MemoryStore store;
-  scene::FixedDevice device{"en"};
-  scene::Platform platform{store, device};
+  scene::FixedDevice device;
+  Spel spel{store, device};
+  scene::Platform& platform = spel.platform;
 
   // Scene start only: the board is at frame 0.
-  void Start() { platform.Start(MaakSpelScene); }
+  void Start() { spel.Start(); }
   // Scene start and the whole build (frames 1..7).
   void StartEnBouw() {
     Start();
@@ -30,8 +34,11 @@ struct SpelOpBal {
   // The reload that next, previous and restart ask for, and the new build.
   void HerlaadEnBouw() { Frames(8); }
 
-  SpelOpzet& Opzet() { return *HuidigeSpelOpzet(platform); }
-  scene::Handle Stuk(int lijn, int slot) const { return SpelOpzet::StreepVerzameling[lijn][slot]; }
+  SpelOpzet& Opzet() const { return *spel.Opzet(); }
+  OpslagSpellen& Voortgang() { return spel.voortgang; }
+  BordStand& Bord() { return spel.voortgang.Bord; }
+  const BordStand& Bord() const { return spel.voortgang.Bord; }
+  scene::Handle Stuk(int lijn, int slot) const { return Opzet().StreepVerzameling[lijn][slot]; }
   bool Zichtbaar(scene::Handle h) const { return platform.scene.Visible(h); }
 
   // A quick press that does not move: a tap, delivered to the line's press target.

@@ -1,4 +1,4 @@
-#include "hints/hint_draai.h"
+#include "screens/hint_draai.h"
 
 namespace {
 constexpr int kMeesteStappen = 80;

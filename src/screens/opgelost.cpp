@@ -1,0 +1,40 @@
+#include "screens/spel_opzet.h"
+
+void SpelOpzet::ToonLijn(int lijn) {
+  scene::SceneGraph& g = platform_.scene;
+  const auto& stukken = StreepVerzameling[lijn];
+  const int stand = voortgang_.Bord.SpeelWaarden[lijn];
+  // A bullet shows over its thin line; a thick line replaces the thin one.
+  g.SetShown(stukken[0], stand != LijnStand::Dik);
+  g.SetShown(stukken[1], stand == LijnStand::Dik);
+  g.SetShown(stukken[2], stand == LijnStand::Punt);
+  platform_.store.Write(OpslagSpellen::StandSleutel(lijn), stand);
+}
+
+void SpelOpzet::ToonLijnWijziging(const LijnWijziging& wijziging) {
+  ToonLijn(wijziging.Lijn);
+  // A tap that solves leaves the board open: taps still count until the menu closes it.
+  if (wijziging.Opgelost) ToonOpgelost();
+  // Pentagons never carry a number, whatever the record says of them.
+  for (const int d : {wijziging.BS1, wijziging.BS2}) {
+    if (d <= AantalZeshoeken && voortgang_.Bord.SchijfWaarden[d] <= 5) KleurSchijf(d);
+  }
+}
+
+void SpelOpzet::ToonOpgelost() {
+  scene::SceneGraph& g = platform_.scene;
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    g.SetShown(StreepVerzameling[n][0], false);
+    g.SetShown(StreepVerzameling[n][2], false);
+  }
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    // Only the numbers 0..5 got a marker when the discs were made.
+    const scene::Handle stip = CijferSchijf[d];
+    if (voortgang_.Bord.SchijfWaarden[d] <= 6 && stip != scene::kNone) g.SetShown(stip, false);
+  }
+}
+
+void SpelOpzet::SluitOpgelostBord() {
+  platform_.scene.SetShown(BlokkadeVoorgrond, true);
+  ToonOpgelost();
+}

@@ -1,0 +1,46 @@
+#include "screens/spel_opzet.h"
+
+void SpelOpzet::ToonHint() {
+  platform_.scene.SetShown(BlokkadeVoorgrond, true);
+  KnoppenBruikbaar(false);
+  if (const HintDoel doel = ZoekHint(voortgang_.Bord, DeTopologie(), Streng); Gevonden(doel)) {
+    StartHint(doel);
+    return;
+  }
+  // Nothing found: the board opens again, a solved one too, as a tap leaves a solved board
+  // open until the menu closes it.
+  KnoppenBruikbaar(true);
+  platform_.scene.SetShown(BlokkadeVoorgrond, false);
+}
+
+void SpelOpzet::StartHint(const HintDoel& doel) {
+  STNR = doel.STNR;
+  switch (doel.Soort) {
+    case HintSoort::Geen:
+      return;
+    case HintSoort::Punt:
+      ZetHintPunt();
+      return;
+    case HintSoort::Streep:
+      ZetHintStreep();
+      return;
+    case HintSoort::Correctie:
+      FTST = doel.FTST;
+      GDST = doel.GDST;
+      FouteLijnCorrectie();
+      return;
+  }
+}
+
+void SpelOpzet::BeeindigHint(const HintDoel& doel) {
+  // Counted from the line's state as it is now, through the rule a tap uses, so the counter
+  // stays true whatever happened to the line while the hint ran.
+  const LijnWijziging wijziging = PasHintToe(doel, voortgang_.Bord);
+  ToonLijn(wijziging.Lijn);
+  EindeHintProcedure();
+}
+
+void SpelOpzet::KnoppenBruikbaar(bool bruikbaar) {
+  platform_.widgets.SetUsable(HintKnop, bruikbaar);
+  platform_.widgets.SetUsable(MenuKnop, bruikbaar);
+}
