@@ -19,7 +19,7 @@ MaterialId SceneGraph::MaterialNamed(const std::string& name, Rgba colour) {
 void SceneGraph::Reserve(std::size_t objects) { nodes_.reserve(objects); }
 
 Handle SceneGraph::Create(Shape shape, Handle parent) {
-  const auto h = static_cast<Handle>(nodes_.size());
+  const auto h = Handle(static_cast<std::int32_t>(nodes_.size()));
   nodes_.emplace_back();
   Node& n = nodes_.back();
   n.shape = shape;
@@ -43,7 +43,7 @@ Handle SceneGraph::CreateTemplate(Shape shape) {
 
 Handle SceneGraph::CopyTree(Handle source, Handle parent, bool as_template) {
   const Node copy = node(source);
-  const auto h = static_cast<Handle>(nodes_.size());
+  const auto h = Handle(static_cast<std::int32_t>(nodes_.size()));
   nodes_.push_back(copy);
   Node& n = nodes_.back();
   n.parent = n.first_child = n.last_child = n.next_sibling = n.prev_sibling = kNone;
@@ -101,9 +101,10 @@ void SceneGraph::Destroy(Handle h) {
     const Handle x = todo.back();
     todo.pop_back();
     for (Handle c = node(x).first_child; c != kNone; c = node(c).next_sibling) todo.push_back(c);
-    node(x).alive = false;
-    node(x).press_handler = nullptr;
-    Touch(x);
+    Node& n = node(x);
+    n.alive = false;
+    n.press_handler = nullptr;
+    n.revision = ++changes_;
   }
 }
 

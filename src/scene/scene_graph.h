@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/handle.h"
 #include "scene/math.h"
 
 // The retained 3D scene: objects with a parent, a local placement (position, rotation,
@@ -10,9 +11,6 @@
 // local -z, its up axis local +y. Templates are objects outside the drawn world that are
 // only ever copied.
 namespace scene {
-
-using Handle = std::int32_t;
-inline constexpr Handle kNone = -1;
 
 enum class Shape : std::uint8_t {
   Group,         // draws nothing; carries children
@@ -116,7 +114,7 @@ class SceneGraph {
   Handle NextSibling(Handle h) const { return node(h).next_sibling; }
   std::size_t ChildCount(Handle h) const;
   // Handles run from 0 to Capacity() - 1; some may be dead or templates.
-  Handle Capacity() const { return static_cast<Handle>(nodes_.size()); }
+  Handle Capacity() const { return Handle(static_cast<std::int32_t>(nodes_.size())); }
   bool IsTemplate(Handle h) const { return node(h).is_template; }
   std::size_t LiveCount() const;
 
@@ -153,8 +151,18 @@ class SceneGraph {
     Rgba colour;
   };
 
-  const Node& node(Handle h) const { return nodes_[static_cast<std::size_t>(h)]; }
-  Node& node(Handle h) { return nodes_[static_cast<std::size_t>(h)]; }
+  const Node& node(Handle h) const {
+    if (kHandleChecks && (h < 0 || static_cast<std::size_t>(h) >= nodes_.size())) {
+      HandleFault("scene object", "out of range", h);
+    }
+    return nodes_[static_cast<std::size_t>(h)];
+  }
+  // The node an operation changes: it must still be alive.
+  Node& node(Handle h) {
+    Node& n = const_cast<Node&>(static_cast<const SceneGraph&>(*this).node(h));
+    if (kHandleChecks && !n.alive) HandleFault("scene object", "destroyed", h);
+    return n;
+  }
   void Touch(Handle h) { node(h).revision = ++changes_; }
   void Link(Handle child, Handle parent);
   void Unlink(Handle child);

@@ -4,46 +4,46 @@
 
 namespace scene {
 
-Handle Widgets::Create(WidgetKind kind, Handle parent, std::string name) {
+WidgetHandle Widgets::Create(WidgetKind kind, WidgetHandle parent, std::string name) {
   Widget w;
   w.kind = kind;
   w.parent = parent;
   w.name = std::move(name);
   widgets_.push_back(std::move(w));
-  const auto h = static_cast<Handle>(widgets_.size() - 1);
+  const WidgetHandle h(static_cast<std::int32_t>(widgets_.size() - 1));
   Touch(h);
   return h;
 }
 
-Handle Widgets::Find(const std::string& name) const {
+WidgetHandle Widgets::Find(const std::string& name) const {
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (widgets_[i].name == name) return static_cast<Handle>(i);
+    if (widgets_[i].name == name) return WidgetHandle(static_cast<std::int32_t>(i));
   }
-  return kNone;
+  return kNoWidget;
 }
 
-void Widgets::SetShown(Handle w, bool shown) {
+void Widgets::SetShown(WidgetHandle w, bool shown) {
   if (at(w).shown == shown) return;
   at(w).shown = shown;
   Touch(w);
 }
 
-bool Widgets::Visible(Handle w) const {
-  for (Handle x = w; x != kNone; x = at(x).parent) {
+bool Widgets::Visible(WidgetHandle w) const {
+  for (WidgetHandle x = w; x != kNoWidget; x = at(x).parent) {
     if (!at(x).shown) return false;
   }
   return true;
 }
 
-void Widgets::SetUsable(Handle button, bool usable) {
+void Widgets::SetUsable(WidgetHandle button, bool usable) {
   if (at(button).usable == usable) return;
   at(button).usable = usable;
   Touch(button);
 }
 
-void Widgets::Bind(Handle button, std::function<void()> operation) { at(button).operation = std::move(operation); }
+void Widgets::Bind(WidgetHandle button, std::function<void()> operation) { at(button).operation = std::move(operation); }
 
-bool Widgets::Press(Handle button) {
+bool Widgets::Press(WidgetHandle button) {
   if (!Visible(button) || !at(button).usable || !at(button).operation) return false;
   // The operation may clear the widgets (a scene reload is deferred, but be safe anyway).
   const std::function<void()> operation = at(button).operation;
@@ -51,24 +51,30 @@ bool Widgets::Press(Handle button) {
   return true;
 }
 
-void Widgets::SetText(Handle w, std::string text) {
+void Widgets::SetText(WidgetHandle w, std::string text) {
   if (at(w).text == text) return;
   at(w).text = std::move(text);
   Touch(w);
 }
 
-void Widgets::SetColour(Handle w, Rgba colour) {
+void Widgets::SetAccessibleName(WidgetHandle w, std::string name) {
+  if (at(w).accessible_name == name) return;
+  at(w).accessible_name = std::move(name);
+  Touch(w);
+}
+
+void Widgets::SetColour(WidgetHandle w, Rgba colour) {
   at(w).colour = colour;
   Touch(w);
 }
 
-void Widgets::SetSliderMaximum(Handle slider, float maximum) {
+void Widgets::SetSliderMaximum(WidgetHandle slider, float maximum) {
   at(slider).maximum = std::max(0.0F, maximum);
   at(slider).value = std::min(at(slider).value, at(slider).maximum);
   Touch(slider);
 }
 
-void Widgets::SetSliderValue(Handle slider, float value) {
+void Widgets::SetSliderValue(WidgetHandle slider, float value) {
   at(slider).value = std::clamp(value, 0.0F, at(slider).maximum);
   Touch(slider);
 }

@@ -15,36 +15,40 @@ enum class WidgetKind : std::uint8_t { Panel, Button, Label, Slider, Image };
 
 class Widgets {
  public:
-  Handle Create(WidgetKind kind, Handle parent, std::string name);
-  // The widget of that name, or kNone.
-  Handle Find(const std::string& name) const;
+  WidgetHandle Create(WidgetKind kind, WidgetHandle parent, std::string name);
+  // The widget of that name, or kNoWidget.
+  WidgetHandle Find(const std::string& name) const;
 
-  void SetShown(Handle w, bool shown);
-  bool Shown(Handle w) const { return at(w).shown; }
-  bool Visible(Handle w) const;
+  void SetShown(WidgetHandle w, bool shown);
+  bool Shown(WidgetHandle w) const { return at(w).shown; }
+  bool Visible(WidgetHandle w) const;
 
-  void SetUsable(Handle button, bool usable);
-  bool Usable(Handle button) const { return at(button).usable; }
-  void Bind(Handle button, std::function<void()> operation);
+  void SetUsable(WidgetHandle button, bool usable);
+  bool Usable(WidgetHandle button) const { return at(button).usable; }
+  void Bind(WidgetHandle button, std::function<void()> operation);
   // A press on a button: runs its operation when the button is on screen and usable.
-  bool Press(Handle button);
+  bool Press(WidgetHandle button);
 
-  void SetText(Handle w, std::string text);
-  const std::string& Text(Handle w) const { return at(w).text; }
-  void SetColour(Handle w, Rgba colour);
-  Rgba Colour(Handle w) const { return at(w).colour; }
+  void SetText(WidgetHandle w, std::string text);
+  const std::string& Text(WidgetHandle w) const { return at(w).text; }
+  // What assistive technology reads for a widget whose text or look does not say it in the
+  // player's language; empty leaves the text as the name.
+  void SetAccessibleName(WidgetHandle w, std::string name);
+  const std::string& AccessibleName(WidgetHandle w) const { return at(w).accessible_name; }
+  void SetColour(WidgetHandle w, Rgba colour);
+  Rgba Colour(WidgetHandle w) const { return at(w).colour; }
 
   // The slider's minimum is 0; its value stays within 0..maximum.
-  void SetSliderMaximum(Handle slider, float maximum);
-  void SetSliderValue(Handle slider, float value);
-  float SliderMaximum(Handle slider) const { return at(slider).maximum; }
-  float SliderValue(Handle slider) const { return at(slider).value; }
+  void SetSliderMaximum(WidgetHandle slider, float maximum);
+  void SetSliderValue(WidgetHandle slider, float value);
+  float SliderMaximum(WidgetHandle slider) const { return at(slider).maximum; }
+  float SliderValue(WidgetHandle slider) const { return at(slider).value; }
 
-  WidgetKind Kind(Handle w) const { return at(w).kind; }
-  Handle Parent(Handle w) const { return at(w).parent; }
-  const std::string& Name(Handle w) const { return at(w).name; }
-  Handle Count() const { return static_cast<Handle>(widgets_.size()); }
-  std::uint64_t Revision(Handle w) const { return at(w).revision; }
+  WidgetKind Kind(WidgetHandle w) const { return at(w).kind; }
+  WidgetHandle Parent(WidgetHandle w) const { return at(w).parent; }
+  const std::string& Name(WidgetHandle w) const { return at(w).name; }
+  WidgetHandle Count() const { return WidgetHandle(static_cast<std::int32_t>(widgets_.size())); }
+  std::uint64_t Revision(WidgetHandle w) const { return at(w).revision; }
   std::uint64_t ChangeCount() const { return changes_; }
 
   void Clear();
@@ -53,19 +57,25 @@ class Widgets {
   struct Widget {
     std::string name;
     std::string text;
+    std::string accessible_name;
     std::function<void()> operation;
     Rgba colour;
     float maximum = 1;
     float value = 0;
-    Handle parent = kNone;
+    WidgetHandle parent = kNoWidget;
     std::uint64_t revision = 0;
     WidgetKind kind = WidgetKind::Panel;
     bool shown = true;
     bool usable = true;
   };
-  const Widget& at(Handle w) const { return widgets_[static_cast<std::size_t>(w)]; }
-  Widget& at(Handle w) { return widgets_[static_cast<std::size_t>(w)]; }
-  void Touch(Handle w) { at(w).revision = ++changes_; }
+  const Widget& at(WidgetHandle w) const {
+    if (kHandleChecks && (w < 0 || static_cast<std::size_t>(w) >= widgets_.size())) {
+      HandleFault("widget", "out of range", w);
+    }
+    return widgets_[static_cast<std::size_t>(w)];
+  }
+  Widget& at(WidgetHandle w) { return const_cast<Widget&>(static_cast<const Widgets&>(*this).at(w)); }
+  void Touch(WidgetHandle w) { at(w).revision = ++changes_; }
 
   std::vector<Widget> widgets_;
   std::uint64_t changes_ = 0;

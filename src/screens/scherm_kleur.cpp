@@ -7,7 +7,7 @@ constexpr const char* kSchermKleur = "SchermKleur";
 // Scheme k (1..5): the ball and the background take its material and only its marker shows.
 void PasSchemaToe(SpelOpzet& o, int k) {
   const SpelOpzet::Materiaal materialen[5] = {o.Rood, o.Groen, o.Blauw, o.Grijs, o.Zwart};
-  const scene::Handle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
+  const scene::WidgetHandle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
   scene::Platform& p = o.Omgeving();
   p.scene.SetMaterial(o.Bal, materialen[k - 1]);
   p.scene.SetMaterial(o.Achtergrond, materialen[k - 1]);

@@ -20,6 +20,7 @@ class SpelOpzet {
   SpelOpzet& operator=(const SpelOpzet&) = delete;
 
   using Handle = scene::Handle;
+  using Widget = scene::WidgetHandle;
   using Materiaal = scene::MaterialId;
 
   // Assigned by the scene: the ball, its templates and the background.
@@ -41,15 +42,15 @@ class SpelOpzet {
   Materiaal FoutRood = scene::kNoMaterial, GoedGeel = scene::kNoMaterial;
 
   // Assigned by the scene: widgets.
-  Handle KnoppenCanvas = scene::kNone, MenuKnop = scene::kNone, HintKnop = scene::kNone;
-  Handle MenuCanvas = scene::kNone, StartUitlegCanvas = scene::kNone, TavrinSpellenCanvas = scene::kNone;
-  Handle DuimZwart = scene::kNone, DuimRood = scene::kNone, DuimBlauw = scene::kNone, DuimGroen = scene::kNone,
-         DuimGrijs = scene::kNone;
-  Handle SpelSchaal = scene::kNone;
-  Handle KopText = scene::kNone, BalkText = scene::kNone, FelicitatieText = scene::kNone, TerugText = scene::kNone,
-         HerstartSpelKnop = scene::kNone, VolgendSpelText = scene::kNone, VorigSpelText = scene::kNone,
-         TavrinKnopText = scene::kNone, UitlegText = scene::kNone, DetailUitlegText = scene::kNone,
-         TerugNaarSpelText = scene::kNone, TavrinTerugText = scene::kNone;
+  Widget KnoppenCanvas = scene::kNoWidget, MenuKnop = scene::kNoWidget, HintKnop = scene::kNoWidget;
+  Widget MenuCanvas = scene::kNoWidget, StartUitlegCanvas = scene::kNoWidget, TavrinSpellenCanvas = scene::kNoWidget;
+  Widget DuimZwart = scene::kNoWidget, DuimRood = scene::kNoWidget, DuimBlauw = scene::kNoWidget, DuimGroen = scene::kNoWidget,
+         DuimGrijs = scene::kNoWidget;
+  Widget SpelSchaal = scene::kNoWidget;
+  Widget KopText = scene::kNoWidget, BalkText = scene::kNoWidget, FelicitatieText = scene::kNoWidget, TerugText = scene::kNoWidget,
+         HerstartSpelKnop = scene::kNoWidget, VolgendSpelText = scene::kNoWidget, VorigSpelText = scene::kNoWidget,
+         TavrinKnopText = scene::kNoWidget, UitlegText = scene::kNoWidget, DetailUitlegText = scene::kNoWidget,
+         TerugNaarSpelText = scene::kNoWidget, TavrinTerugText = scene::kNoWidget;
 
   // The disc walk's working values.
   int DriehoekNummer = 0;

@@ -84,21 +84,21 @@ void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   o.NummerText = g.Create(Shape::Label, o.StipNummer);
 }
 
-Handle Knop(scene::Widgets& w, Handle panel, const std::string& name, const std::string& text) {
-  const Handle b = w.Create(WidgetKind::Button, panel, name);
+scene::WidgetHandle Knop(scene::Widgets& w, scene::WidgetHandle panel, const std::string& name, const std::string& text) {
+  const scene::WidgetHandle b = w.Create(WidgetKind::Button, panel, name);
   w.SetText(b, text);
   return b;
 }
 
 void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   scene::Widgets& w = platform.widgets;
-  o.KnoppenCanvas = w.Create(WidgetKind::Panel, scene::kNone, "KnoppenCanvas");
+  o.KnoppenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "KnoppenCanvas");
   o.MenuKnop = Knop(w, o.KnoppenCanvas, "MenuKnop", "MENU");
   w.Bind(o.MenuKnop, [&o] { o.PresenteerMenu(); });
   o.HintKnop = Knop(w, o.KnoppenCanvas, "HintKnop", "HINT");
   w.Bind(o.HintKnop, [&o] { o.ToonHint(); });
 
-  o.MenuCanvas = w.Create(WidgetKind::Panel, scene::kNone, "MenuCanvas");
+  o.MenuCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "MenuCanvas");
   o.KopText = w.Create(WidgetKind::Label, o.MenuCanvas, "KopText");
   o.FelicitatieText = w.Create(WidgetKind::Label, o.MenuCanvas, "FelicitatieText");
   o.BalkText = w.Create(WidgetKind::Label, o.MenuCanvas, "BalkText");
@@ -116,28 +116,28 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
 
   // The colour buttons, each with its marker of the chosen scheme, sit on the menu.
   const char* kleuren[5] = {"Rood", "Groen", "Blauw", "Grijs", "Zwart"};
-  Handle* duimen[5] = {&o.DuimRood, &o.DuimGroen, &o.DuimBlauw, &o.DuimGrijs, &o.DuimZwart};
+  scene::WidgetHandle* duimen[5] = {&o.DuimRood, &o.DuimGroen, &o.DuimBlauw, &o.DuimGrijs, &o.DuimZwart};
   for (int k = 1; k <= 5; ++k) {
-    const Handle b = Knop(w, o.MenuCanvas, std::string("Kleur") + kleuren[k - 1], "");
+    const scene::WidgetHandle b = Knop(w, o.MenuCanvas, std::string("Kleur") + kleuren[k - 1], "");
     w.Bind(b, [&o, k] { o.VeranderKleur(k); });
     *duimen[k - 1] = w.Create(WidgetKind::Image, b, std::string("Duim") + kleuren[k - 1]);
   }
-  const Handle winkel = Knop(w, o.MenuCanvas, "WinkelKnop", "\u2605");
+  const scene::WidgetHandle winkel = Knop(w, o.MenuCanvas, "WinkelKnop", "\u2605");
   w.Bind(winkel, [&o] { o.NaarWinkelPagina(); });
-  const Handle privacy = Knop(w, o.MenuCanvas, "PrivacyKnop", "Privacy");
+  const scene::WidgetHandle privacy = Knop(w, o.MenuCanvas, "PrivacyKnop", "Privacy");
   w.Bind(privacy, [&o] { o.NaarPrivacyPolicy(); });
   w.SetShown(o.MenuCanvas, false);
 
-  o.StartUitlegCanvas = w.Create(WidgetKind::Panel, scene::kNone, "StartUitlegCanvas");
+  o.StartUitlegCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "StartUitlegCanvas");
   o.UitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "UitlegText");
   o.DetailUitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "DetailUitlegText");
   o.TerugNaarSpelText = Knop(w, o.StartUitlegCanvas, "TerugNaarSpelText", "");
   w.Bind(o.TerugNaarSpelText, [&o] { o.TerugNaarSpel(); });
   w.SetShown(o.StartUitlegCanvas, false);
 
-  o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNone, "TavrinSpellenCanvas");
+  o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "TavrinSpellenCanvas");
   for (int n = 1; n <= 9; ++n) {
-    const Handle b = Knop(w, o.TavrinSpellenCanvas, "TavrinSpel" + std::to_string(n), "GAME " + std::to_string(n));
+    const scene::WidgetHandle b = Knop(w, o.TavrinSpellenCanvas, "TavrinSpel" + std::to_string(n), "GAME " + std::to_string(n));
     w.Bind(b, [&o, n] { o.NaarTavrinSpel(n); });
   }
   o.TavrinTerugText = Knop(w, o.TavrinSpellenCanvas, "TavrinTerugText", "");

@@ -56,7 +56,7 @@ TEST_F(PlatformTest, ShownBlockerKeepsPressesFromObjects) {
 
 TEST_F(PlatformTest, ReloadDiscardsEverythingAsTheNextFrame) {
   platform.scene.Create(scene::Shape::Disc);
-  platform.widgets.Create(scene::WidgetKind::Panel, scene::kNone, "panel");
+  platform.widgets.Create(scene::WidgetKind::Panel, scene::kNoWidget, "panel");
   int behaviour_runs = 0;
   platform.EveryFrame([&] { ++behaviour_runs; });
   platform.RequestReload();
@@ -81,8 +81,8 @@ TEST(MemoryStore, MissingReadsZeroAndDeleteAllEmptiesIt) {
 
 TEST(Widgets, ButtonRunsOnlyWhenOnScreenAndUsable) {
   scene::Widgets w;
-  const scene::Handle panel = w.Create(scene::WidgetKind::Panel, scene::kNone, "panel");
-  const scene::Handle button = w.Create(scene::WidgetKind::Button, panel, "button");
+  const scene::WidgetHandle panel = w.Create(scene::WidgetKind::Panel, scene::kNoWidget, "panel");
+  const scene::WidgetHandle button = w.Create(scene::WidgetKind::Button, panel, "button");
   int presses = 0;
   w.Bind(button, [&] { ++presses; });
   EXPECT_TRUE(w.Press(button));
@@ -94,9 +94,22 @@ TEST(Widgets, ButtonRunsOnlyWhenOnScreenAndUsable) {
   EXPECT_EQ(presses, 1);
 }
 
+// The browser mirror writes a widget again only when its revision moves.
+TEST(Widgets, ANewAccessibleNameMovesTheRevisionTheSameOneDoesNot) {
+  scene::Widgets w;
+  const scene::WidgetHandle button = w.Create(scene::WidgetKind::Button, scene::kNoWidget, "button");
+  const std::uint64_t made = w.Revision(button);
+  w.SetAccessibleName(button, "Tipp");
+  const std::uint64_t named = w.Revision(button);
+  EXPECT_GT(named, made);
+  w.SetAccessibleName(button, "Tipp");
+  EXPECT_EQ(w.Revision(button), named);
+  EXPECT_EQ(w.AccessibleName(button), "Tipp");
+}
+
 TEST(Widgets, SliderValueStaysWithinItsRange) {
   scene::Widgets w;
-  const scene::Handle bar = w.Create(scene::WidgetKind::Slider, scene::kNone, "bar");
+  const scene::WidgetHandle bar = w.Create(scene::WidgetKind::Slider, scene::kNoWidget, "bar");
   w.SetSliderMaximum(bar, 428);
   w.SetSliderValue(bar, 28);
   EXPECT_EQ(w.SliderValue(bar), 28);

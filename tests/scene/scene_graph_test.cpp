@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/widgets.h"
+
 namespace {
 
 using scene::Handle;
@@ -100,6 +102,34 @@ TEST(SceneGraph, VisibleBlockersKeepPresses) {
   EXPECT_TRUE(g.PressesBlocked());
   g.SetShown(blocker, false);
   EXPECT_FALSE(g.PressesBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+// Death tests fork the process; the thread-safe style runs the statement in a fresh one.
+struct Handles : ::testing::Test {
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(Handles, AChangeToADestroyedObjectOrAnOutOfRangeHandleStopsTheProgram) {
+  scene::SceneGraph g;
+  const scene::Handle ouder = g.Create(scene::Shape::Group);
+  const scene::Handle kind = g.Create(scene::Shape::Disc, ouder);
+  g.Destroy(ouder);
+  EXPECT_FALSE(g.Alive(kind));
+  EXPECT_FALSE(g.Visible(kind)) << "reading a destroyed object is fine";
+  EXPECT_DEATH(g.SetShown(kind, true), "scene object handle 1: destroyed");
+  EXPECT_DEATH(g.SetLocalPosition(scene::Handle(7), {0, 0, 0}), "scene object handle 7: out of range");
+  EXPECT_DEATH(g.Shown(scene::kNone), "scene object handle -1: out of range");
+}
+
+TEST_F(Handles, AWidgetHandleOutOfRangeStopsTheProgram) {
+  scene::Widgets w;
+  const scene::WidgetHandle knop = w.Create(scene::WidgetKind::Button, scene::kNoWidget, "knop");
+  EXPECT_TRUE(w.Shown(knop));
+  EXPECT_DEATH(w.SetText(scene::WidgetHandle(knop + 1), "x"), "widget handle 1: out of range");
 }
 
 }  // namespace

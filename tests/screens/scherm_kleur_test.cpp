@@ -17,7 +17,7 @@ struct SchermKleurTest : ::testing::Test {
   // Which of the five scheme markers show, red to black.
   std::vector<bool> Duimen() {
     std::vector<bool> shown;
-    for (const scene::Handle d : {o().DuimRood, o().DuimGroen, o().DuimBlauw, o().DuimGrijs, o().DuimZwart}) {
+    for (const scene::WidgetHandle d : {o().DuimRood, o().DuimGroen, o().DuimBlauw, o().DuimGrijs, o().DuimZwart}) {
       shown.push_back(spel.platform.widgets.Shown(d));
     }
     return shown;
@@ -57,7 +57,7 @@ TEST_F(SchermKleurTest, ALaterStartAppliesTheStoredSchemeWithoutExplanation) {
     const scene::MaterialId m[5] = {lo.Rood, lo.Groen, lo.Blauw, lo.Grijs, lo.Zwart};
     EXPECT_EQ(later.platform.scene.MaterialOf(lo.Bal), m[k - 1]);
     EXPECT_EQ(later.platform.scene.MaterialOf(lo.Achtergrond), m[k - 1]);
-    const scene::Handle d[5] = {lo.DuimRood, lo.DuimGroen, lo.DuimBlauw, lo.DuimGrijs, lo.DuimZwart};
+    const scene::WidgetHandle d[5] = {lo.DuimRood, lo.DuimGroen, lo.DuimBlauw, lo.DuimGrijs, lo.DuimZwart};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(later.platform.widgets.Shown(d[i - 1]), i == k) << i;
     EXPECT_EQ(lo.SchermKleur, k);
     EXPECT_TRUE(later.platform.widgets.Visible(lo.KnoppenCanvas));
@@ -117,7 +117,7 @@ TEST(SchermKleurBijStart, AStoredValueLoadsItsSchemeTheDefaultOrTheFirstStart) {
     spel.store.Write("SchermKleur", g.opgeslagen);
     spel.StartEnBouw();
     SpelOpzet& o = spel.Opzet();
-    const scene::Handle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
+    const scene::WidgetHandle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
     const scene::MaterialId materialen[5] = {o.Rood, o.Groen, o.Blauw, o.Grijs, o.Zwart};
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(spel.platform.widgets.Shown(duimen[k - 1]), k == g.schema) << g.opgeslagen << " marker " << k;

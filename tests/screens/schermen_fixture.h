@@ -47,7 +47,7 @@ struct SchermenOpBal : SpelOpBal {
     return {w.Visible(o.KnoppenCanvas), w.Visible(o.MenuCanvas), w.Visible(o.StartUitlegCanvas),
             w.Visible(o.TavrinSpellenCanvas), platform.scene.LocalPosition(o.Achtergrond).y};
   }
-  const std::string& Opschrift(scene::Handle label) const { return platform.widgets.Text(label); }
-  bool Getoond(scene::Handle widget) const { return platform.widgets.Visible(widget); }
+  const std::string& Opschrift(scene::WidgetHandle label) const { return platform.widgets.Text(label); }
+  bool Getoond(scene::WidgetHandle widget) const { return platform.widgets.Visible(widget); }
   bool DrukOp(const std::string& naam) { return Druk(platform.widgets.Find(naam)); }
 };

@@ -46,5 +46,5 @@ struct SpelOpBal {
     platform.PressBegin(0, Stuk(lijn, 3), waar);
     platform.PressEnd(0, waar);
   }
-  bool Druk(scene::Handle knop) { return platform.widgets.Press(knop); }
+  bool Druk(scene::WidgetHandle knop) { return platform.widgets.Press(knop); }
 };

@@ -49,7 +49,7 @@ Batches::RootLook Batches::LookOf(const scene::SceneGraph& graph, scene::Handle 
 bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
   if (graph.ChangeCount() == seen_changes_) return false;
   if (graph.Capacity() != seen_capacity_) return true;
-  for (scene::Handle h = 0; h < graph.Capacity(); ++h) {
+  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
     if (graph.Revision(h) <= seen_changes_) continue;
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) return true;
     const RootLook now = LookOf(graph, h);
@@ -74,7 +74,7 @@ void Batches::Rebuild(const scene::SceneGraph& graph) {
     b.before.swap(b.data);
     b.data.clear();
   }
-  for (scene::Handle h = 0; h < graph.Capacity(); ++h) {
+  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) continue;
     root_looks_[static_cast<std::size_t>(h)] = LookOf(graph, h);
     if (graph.Alive(h)) Collect(graph, h, h, Placement{});

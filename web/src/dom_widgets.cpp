@@ -56,7 +56,7 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
     return;
   }
   seen_changes_ = widgets.ChangeCount();
-  for (scene::Handle w = 0; w < widgets.Count(); ++w) {
+  for (scene::WidgetHandle w{0}; w < widgets.Count(); ++w) {
     const auto i = static_cast<std::size_t>(w);
     if (i >= written_.size()) {
       js_widget_make(w, static_cast<int>(widgets.Kind(w)), widgets.Parent(w), widgets.Name(w).c_str());

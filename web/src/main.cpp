@@ -40,7 +40,7 @@ WebGame* RunningGame() { return game; }
 
 // The DOM buttons press through the widget model, which knows whether they may.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
-  if (game != nullptr && handle >= 0 && handle < game->platform.widgets.Count()) game->platform.widgets.Press(handle);
+  if (game != nullptr && handle >= 0 && handle < game->platform.widgets.Count()) game->platform.widgets.Press(scene::WidgetHandle(handle));
 }
 
 int main() {

@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_line_look(int line) {
 EMSCRIPTEN_KEEPALIVE int quorbel_test_visible(int shape) {
   const scene::SceneGraph& g = RunningGame()->platform.scene;
   int count = 0;
-  for (scene::Handle h = 0; h < g.Capacity(); ++h) {
+  for (scene::Handle h{0}; h < g.Capacity(); ++h) {
     if (static_cast<int>(g.ShapeOf(h)) == shape && g.Visible(h)) ++count;
   }
   return count;
