@@ -4,32 +4,18 @@
 // Each routine changes the line only as its last act, through BeeindigHint: a hint broken off
 // earlier leaves line and store as they were.
 
-void SpelOpzet::ZetHintPunt() {
-  const HintDoel doel{HintSoort::Punt, STNR};
-  const Handle punt = StreepVerzameling[doel.STNR][2];
-  StartRoutine(HintRoutine(*this, StreepVerzameling[doel.STNR][0], 0.01, [this, doel, punt](int stap) {
-    scene::SceneGraph& g = platform_.scene;
-    if (stap == 0) {
-      g.SetMaterial(punt, GoedGeel);
-      ZetKleur = punt;
-    }
-    if (stap < 4) return Knipper(g, punt, stap);
-    BeeindigHint(doel);
-    return scene::Resume::End();
-  }));
-}
+void SpelOpzet::ZetHintPunt() { KnipperEnZet({HintSoort::Punt, STNR}, StreepVerzameling[STNR][2]); }
 
-void SpelOpzet::ZetHintStreep() {
-  const HintDoel doel{HintSoort::Streep, STNR};
-  const Handle dun = StreepVerzameling[doel.STNR][0];
-  const Handle dik = StreepVerzameling[doel.STNR][1];
-  StartRoutine(HintRoutine(*this, dun, 0.01, [this, doel, dik](int stap) {
+void SpelOpzet::ZetHintStreep() { KnipperEnZet({HintSoort::Streep, STNR}, StreepVerzameling[STNR][1]); }
+
+void SpelOpzet::KnipperEnZet(const HintDoel& doel, Handle stuk) {
+  StartRoutine(HintRoutine(*this, StreepVerzameling[doel.STNR][0], 0.01, [this, doel, stuk](int stap) {
     scene::SceneGraph& g = platform_.scene;
     if (stap == 0) {
-      g.SetMaterial(dik, GoedGeel);
-      ZetKleur = dik;
+      g.SetMaterial(stuk, GoedGeel);
+      ZetKleur = stuk;
     }
-    if (stap < 4) return Knipper(g, dik, stap);
+    if (stap < 4) return Knipper(g, stuk, stap);
     BeeindigHint(doel);
     return scene::Resume::End();
   }));

@@ -161,6 +161,8 @@ class SpelOpzet {
   void KnoppenBruikbaar(bool bruikbaar);
   // The hint found by the search, played as its animation; its change applied at the end.
   void StartHint(const HintDoel& doel);
+  // A bullet or thick-line hint: the turn, then `stuk` blinks in yellow, then the change.
+  void KnipperEnZet(const HintDoel& doel, Handle stuk);
   void BeeindigHint(const HintDoel& doel);
 
   scene::Platform& platform_;

@@ -1,0 +1,36 @@
+// The state fuzzer's fixed batch: the same random plays every run, and every input of the
+// committed corpus that the coverage-guided fuzzer keeps growing (scripts/fuzz.sh).
+#include "lib/speel_fuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(SpeelFuzz, AFixedBatchOfRandomPlaysKeepsEveryRule) {
+  std::mt19937 toeval(20261223);
+  for (int spel = 0; spel < 300; ++spel) {
+    std::vector<std::uint8_t> bytes(std::uniform_int_distribution<std::size_t>(8, 700)(toeval));
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(toeval());
+    EXPECT_EQ(SpeelOpBytes(bytes.data(), bytes.size()), "") << "play " << spel;
+  }
+}
+
+TEST(SpeelFuzz, TheCommittedCorpusKeepsEveryRule) {
+  const std::filesystem::path map = std::filesystem::path(QUORBEL_SOURCE_DIR) / "tests/fuzz_corpus";
+  int gelezen = 0;
+  for (const auto& bestand : std::filesystem::directory_iterator(map)) {
+    std::ifstream in(bestand.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(SpeelOpBytes(bytes.data(), bytes.size()), "") << bestand.path().filename();
+    ++gelezen;
+  }
+  EXPECT_GT(gelezen, 0);
+}
+
+}  // namespace
