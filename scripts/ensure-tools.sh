@@ -28,6 +28,6 @@ if [ ${#packages[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends ca-certificates "${packages[@]}" >/dev/null
 fi
 
-if [ "${1:-game}" = "tests" ] && [ ! -d node_modules/playwright-core ]; then
+if [ "${1:-game}" = "tests" ] && { [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/@axe-core/playwright ]; }; then
   npm ci --no-audit --no-fund >/dev/null
 fi

@@ -5,6 +5,7 @@
 #include "screens/spel_opzet.h"
 #include "play/rotatie.h"
 #include "puzzles/opslag_spellen.h"
+#include "screens/teksten.h"
 
 namespace {
 
@@ -92,10 +93,16 @@ scene::WidgetHandle Knop(scene::Widgets& w, scene::WidgetHandle panel, const std
 
 void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   scene::Widgets& w = platform.widgets;
+  // The names of controls whose caption comes with the scene are in the device's language of
+  // the scene start; every change of puzzle starts the scene again.
+  const Taal taal = TaalVanCode(platform.device.LanguageTag());
+  const auto noem = [&w, taal](scene::WidgetHandle h, TekstSleutel naam) { w.SetAccessibleName(h, Tekst(naam, taal)); };
   o.KnoppenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "KnoppenCanvas");
   o.MenuKnop = Knop(w, o.KnoppenCanvas, "MenuKnop", "MENU");
+  noem(o.MenuKnop, TekstSleutel::NaamMenu);
   w.Bind(o.MenuKnop, [&o] { o.PresenteerMenu(); });
   o.HintKnop = Knop(w, o.KnoppenCanvas, "HintKnop", "HINT");
+  noem(o.HintKnop, TekstSleutel::NaamHint);
   w.Bind(o.HintKnop, [&o] { o.ToonHint(); });
 
   o.MenuCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "MenuCanvas");
@@ -103,6 +110,7 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.FelicitatieText = w.Create(WidgetKind::Label, o.MenuCanvas, "FelicitatieText");
   o.BalkText = w.Create(WidgetKind::Label, o.MenuCanvas, "BalkText");
   o.SpelSchaal = w.Create(WidgetKind::Slider, o.MenuCanvas, "SpelSchaal");
+  noem(o.SpelSchaal, TekstSleutel::NaamVoortgang);
   o.TerugText = Knop(w, o.MenuCanvas, "TerugText", "");
   w.Bind(o.TerugText, [&o] { o.TerugNaarSpel(); });
   o.HerstartSpelKnop = Knop(w, o.MenuCanvas, "HerstartSpelKnop", "");
@@ -116,15 +124,20 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
 
   // The colour buttons, each with its marker of the chosen scheme, sit on the menu.
   const char* kleuren[5] = {"Rood", "Groen", "Blauw", "Grijs", "Zwart"};
+  const TekstSleutel namen[5] = {TekstSleutel::NaamKleurRood, TekstSleutel::NaamKleurGroen, TekstSleutel::NaamKleurBlauw,
+                                 TekstSleutel::NaamKleurGrijs, TekstSleutel::NaamKleurZwart};
   scene::WidgetHandle* duimen[5] = {&o.DuimRood, &o.DuimGroen, &o.DuimBlauw, &o.DuimGrijs, &o.DuimZwart};
   for (int k = 1; k <= 5; ++k) {
     const scene::WidgetHandle b = Knop(w, o.MenuCanvas, std::string("Kleur") + kleuren[k - 1], "");
+    noem(b, namen[k - 1]);
     w.Bind(b, [&o, k] { o.VeranderKleur(k); });
     *duimen[k - 1] = w.Create(WidgetKind::Image, b, std::string("Duim") + kleuren[k - 1]);
   }
   const scene::WidgetHandle winkel = Knop(w, o.MenuCanvas, "WinkelKnop", "\u2605");
+  noem(winkel, TekstSleutel::NaamWinkel);
   w.Bind(winkel, [&o] { o.NaarWinkelPagina(); });
   const scene::WidgetHandle privacy = Knop(w, o.MenuCanvas, "PrivacyKnop", "Privacy");
+  noem(privacy, TekstSleutel::NaamPrivacy);
   w.Bind(privacy, [&o] { o.NaarPrivacyPolicy(); });
   w.SetShown(o.MenuCanvas, false);
 
@@ -138,6 +151,7 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "TavrinSpellenCanvas");
   for (int n = 1; n <= 9; ++n) {
     const scene::WidgetHandle b = Knop(w, o.TavrinSpellenCanvas, "TavrinSpel" + std::to_string(n), "GAME " + std::to_string(n));
+    w.SetAccessibleName(b, Tekst(TekstSleutel::NaamAnderSpel, taal) + std::to_string(n));
     w.Bind(b, [&o, n] { o.NaarTavrinSpel(n); });
   }
   o.TavrinTerugText = Knop(w, o.TavrinSpellenCanvas, "TavrinTerugText", "");

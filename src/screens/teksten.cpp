@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 11;
+constexpr std::size_t kSleutels = 23;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -111,6 +111,114 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Tippen Sie einmal auf eine kleine Linie, um sie dicker zu machen.\nTippen Sie erneut, um eine Kugel zu erstellen.\nUmranden Sie jede Zahl mit genau so vielen dicken Linien.\nErstellen Sie eine lange dicke Linie.",
      "Tocca una volta su una piccola linea per renderla più spessa.\nTocca ancora una volta per fare un proiettile.\nCirconda ogni numero esattamente con quel numero di linee spesse.\nCrea una linea lunga e spessa.",
      "\nTap once on a small line to make it thicker.\nTap once again to make a bullet.\nSurround every number with exactly that number of thick lines.\nCreate one long thick line."},
+    // NietBewaard
+    {"Progress will not be kept on this device.",
+     "Je voortgang wordt op dit apparaat niet bewaard.",
+     "La progression ne sera pas conservée sur cet appareil.",
+     "El progreso no se guardará en este dispositivo.",
+     "O progresso não será guardado neste dispositivo.",
+     "Der Fortschritt wird auf diesem Gerät nicht gespeichert.",
+     "I progressi non verranno salvati su questo dispositivo.",
+     "Progress will not be kept on this device."},
+    // NaamKleurRood
+    {"Screen colour: red",
+     "Schermkleur: rood",
+     "Couleur de l’écran : rouge",
+     "Color de pantalla: rojo",
+     "Cor da tela: vermelho",
+     "Bildschirmfarbe: Rot",
+     "Colore dello schermo: rosso",
+     "Screen colour: red"},
+    // NaamKleurGroen
+    {"Screen colour: green",
+     "Schermkleur: groen",
+     "Couleur de l’écran : vert",
+     "Color de pantalla: verde",
+     "Cor da tela: verde",
+     "Bildschirmfarbe: Grün",
+     "Colore dello schermo: verde",
+     "Screen colour: green"},
+    // NaamKleurBlauw
+    {"Screen colour: blue",
+     "Schermkleur: blauw",
+     "Couleur de l’écran : bleu",
+     "Color de pantalla: azul",
+     "Cor da tela: azul",
+     "Bildschirmfarbe: Blau",
+     "Colore dello schermo: blu",
+     "Screen colour: blue"},
+    // NaamKleurGrijs
+    {"Screen colour: grey",
+     "Schermkleur: grijs",
+     "Couleur de l’écran : gris",
+     "Color de pantalla: gris",
+     "Cor da tela: cinza",
+     "Bildschirmfarbe: Grau",
+     "Colore dello schermo: grigio",
+     "Screen colour: grey"},
+    // NaamKleurZwart
+    {"Screen colour: black",
+     "Schermkleur: zwart",
+     "Couleur de l’écran : noir",
+     "Color de pantalla: negro",
+     "Cor da tela: preto",
+     "Bildschirmfarbe: Schwarz",
+     "Colore dello schermo: nero",
+     "Screen colour: black"},
+    // NaamVoortgang
+    {"Progress",
+     "Voortgang",
+     "Progression",
+     "Progreso",
+     "Progresso",
+     "Fortschritt",
+     "Avanzamento",
+     "Progress"},
+    // NaamMenu
+    {"Menu",
+     "Menu",
+     "Menu",
+     "Menú",
+     "Menu",
+     "Menü",
+     "Menu",
+     "Menu"},
+    // NaamHint
+    {"Hint",
+     "Hint",
+     "Indice",
+     "Pista",
+     "Dica",
+     "Tipp",
+     "Suggerimento",
+     "Hint"},
+    // NaamWinkel
+    {"This game in the app store",
+     "Dit spel in de app-winkel",
+     "Ce jeu dans la boutique d’applications",
+     "Este juego en la tienda de aplicaciones",
+     "Este jogo na loja de aplicativos",
+     "Dieses Spiel im App-Store",
+     "Questo gioco nello store delle app",
+     "This game in the app store"},
+    // NaamPrivacy
+    {"Privacy",
+     "Privacy",
+     "Confidentialité",
+     "Privacidad",
+     "Privacidade",
+     "Datenschutz",
+     "Privacy",
+     "Privacy"},
+    // NaamAnderSpel
+    {"Other game ",
+     "Ander spel ",
+     "Autre jeu ",
+     "Otro juego ",
+     "Outro jogo ",
+     "Anderes Spiel ",
+     "Altro gioco ",
+     "Other game "},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

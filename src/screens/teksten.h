@@ -17,6 +17,20 @@ enum class TekstSleutel {
   MeerSpellenTerug,
   Welkom,
   Regels,
+  // Our own texts beyond the panels' labels: the note of a browser that keeps nothing, and
+  // the names that assistive technology reads for controls whose look says it all.
+  NietBewaard,
+  NaamKleurRood,
+  NaamKleurGroen,
+  NaamKleurBlauw,
+  NaamKleurGrijs,
+  NaamKleurZwart,
+  NaamVoortgang,
+  NaamMenu,
+  NaamHint,
+  NaamWinkel,
+  NaamPrivacy,
+  NaamAnderSpel,     // followed by the game's number
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

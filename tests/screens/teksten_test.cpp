@@ -113,6 +113,25 @@ TEST(Teksten, EveryTextOfEveryColumnIsExactlyTheGamesOwn) {
   }
 }
 
+// Our own texts, beyond the game's table above: every column filled, the fallback column in
+// English, and the note translated in every language of its own.
+TEST(Teksten, OurOwnTextsFillEveryColumn) {
+  constexpr Taal kTalen[] = {Taal::Engels, Taal::Nederlands, Taal::Frans, Taal::Spaans,
+                             Taal::Portugees, Taal::Duits, Taal::Italiaans, Taal::Overig};
+  for (int k = static_cast<int>(TekstSleutel::NietBewaard); k <= static_cast<int>(TekstSleutel::NaamAnderSpel); ++k) {
+    const auto sleutel = static_cast<TekstSleutel>(k);
+    for (const Taal taal : kTalen) {
+      EXPECT_NE(std::string(Tekst(sleutel, taal)), "") << "key " << k << ", language " << static_cast<int>(taal);
+    }
+    EXPECT_EQ(std::string(Tekst(sleutel, Taal::Overig)), Tekst(sleutel, Taal::Engels)) << "key " << k;
+  }
+  const std::string engels = Tekst(TekstSleutel::NietBewaard, Taal::Engels);
+  EXPECT_EQ(engels, "Progress will not be kept on this device.");
+  for (const Taal taal : {Taal::Nederlands, Taal::Frans, Taal::Spaans, Taal::Portugees, Taal::Duits, Taal::Italiaans}) {
+    EXPECT_NE(Tekst(TekstSleutel::NietBewaard, taal), engels) << "language " << static_cast<int>(taal);
+  }
+}
+
 struct TaalGeval {
   const char* tag;
   Taal taal;

@@ -25,11 +25,14 @@ EM_JS(void, js_widget_make, (int handle, int kind, int parent, const char* name)
 });
 
 EM_JS(void, js_widget_write,
-      (int handle, int kind, int shown, int usable, const char* text, float r, float g, float b, float a,
-       float maximum, float value),
+      (int handle, int kind, int shown, int usable, const char* text, const char* name, float r, float g, float b,
+       float a, float maximum, float value),
       {
         const element = Module.widgetElements[handle];
         element.hidden = !shown;
+        const label = UTF8ToString(name);
+        if (label) element.setAttribute("aria-label", label);
+        else element.removeAttribute("aria-label");
         const colour = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
         if (kind === 1) element.disabled = !usable;
         if (kind === 1 || kind === 2) {
@@ -66,6 +69,7 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
     written_[i] = widgets.Revision(w);
     const scene::Rgba c = widgets.Colour(w);
     js_widget_write(w, static_cast<int>(widgets.Kind(w)), widgets.Shown(w), widgets.Usable(w), widgets.Text(w).c_str(),
-                    c.r, c.g, c.b, c.a, widgets.SliderMaximum(w), widgets.SliderValue(w));
+                    widgets.AccessibleName(w).c_str(), c.r, c.g, c.b, c.a, widgets.SliderMaximum(w),
+                    widgets.SliderValue(w));
   }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "screens/spel_opzet.h"
+#include "page_texts.h"
 #include "screens/spel_scene.h"
 
 namespace {
@@ -34,6 +35,7 @@ CanvasSize FitCanvas() {
 }
 
 WebGame::WebGame() {
+  WritePageTexts(device);
   platform.Start([this](scene::Platform& p) {
     ++scenes_started;
     return MaakSpelScene(p, spel.voortgang);

@@ -46,10 +46,12 @@ export function useBrowserAndSite(site = TEST_SITE) {
   return env;
 }
 
-// A phone in portrait: touch, no mouse, twice the pixels.
-export async function newPhone(browser) {
+// A phone in portrait: touch, no mouse, twice the pixels; `options` change any of it (a
+// language, a motion setting).
+export async function newPhone(browser, options = {}) {
   return browser.newContext({
     viewport: {width: 390, height: 844}, deviceScaleFactor: 2, hasTouch: true, isMobile: true, locale: "en-US",
+    ...options,
   });
 }
 
