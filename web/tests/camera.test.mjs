@@ -1,6 +1,7 @@
 // The first view frames the whole ball at 85% of the view's shorter side, in portrait and
 // landscape, on phones and desktops, and reframes it when the view turns.
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import {test} from "node:test";
 import {Game, useBrowserAndSite} from "./harness.mjs";
 
@@ -21,17 +22,20 @@ async function open(view) {
   await context.addInitScript(() => localStorage.setItem("SchermKleur", "3"));
   const game = await Game.open(context, env.site.address);
   // The buttons sit over the canvas; only the ball is measured.
-  await game.page.addStyleTag({content: "#ui { visibility: hidden !important; }"});
+  await game.page.evaluate(() => { document.getElementById("ui").style.visibility = "hidden"; });
   await game.frames(2);
   return {context, game};
 }
 
 // The ball's extent in CSS pixels: the box of the pixels that differ from the background,
-// read back from a screenshot decoded by the page itself.
+// read back from a screenshot, decoded on a blank page (the game's page takes images from
+// its own site only).
 async function ballSpan(game, name) {
   const file = await game.screenshot(name);
-  const png = (await import("node:fs")).readFileSync(file).toString("base64");
-  return game.page.evaluate(async (data) => {
+  const png = fs.readFileSync(file).toString("base64");
+  const blank = await game.page.context().newPage();
+  const scale = await game.page.evaluate(() => devicePixelRatio);
+  const span = await blank.evaluate(async ([data, ratio]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -51,10 +55,11 @@ async function ballSpan(game, name) {
         left = Math.min(left, x), right = Math.max(right, x), top = Math.min(top, y), bottom = Math.max(bottom, y);
       }
     }
-    const scale = width / innerWidth;
-    return {width: (right - left + 1) / scale, height: (bottom - top + 1) / scale,
-            centreX: (left + right + 1) / 2 / scale, centreY: (top + bottom + 1) / 2 / scale};
-  }, png);
+    return {width: (right - left + 1) / ratio, height: (bottom - top + 1) / ratio,
+            centreX: (left + right + 1) / 2 / ratio, centreY: (top + bottom + 1) / 2 / ratio};
+  }, [png, scale]);
+  await blank.close();
+  return span;
 }
 
 function assertFramed(span, view) {
