@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "board/bord.h"
@@ -21,11 +22,24 @@ class OpslagSpellen {
   void SpelVooruit();
   void SpelTerug();
   void HerstartSpel();
+  // Puzzle `nummer` (1..52), through the same wipe and reload as next and previous.
+  void GaNaarSpel(int nummer);
+
+  // The puzzles solved on this device at some time. The marks are ours, beside the design's
+  // keys, and no change of puzzle wipes them: they are the player's record.
+  bool IsOpgelost(int nummer) const;
+  // The current puzzle has just become solved, or loaded solved.
+  void MarkeerOpgelost();
 
   // "StandStatus" followed by the line number.
   static std::string StandSleutel(int lijn);
 
  private:
+  // The marks written again after the store was emptied.
+  void BewaarOpgelost();
+
   // The running scene's platform: its store and its reload.
   scene::Platform& Omgeving;
+  // Bit n - 1 for puzzle n; mirrors the two stored keys.
+  std::uint64_t opgelost_ = 0;
 };

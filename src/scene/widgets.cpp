@@ -63,6 +63,12 @@ void Widgets::SetAccessibleName(WidgetHandle w, std::string name) {
   Touch(w);
 }
 
+void Widgets::SetShortcut(WidgetHandle button, std::string keys) {
+  if (at(button).shortcut == keys) return;
+  at(button).shortcut = std::move(keys);
+  Touch(button);
+}
+
 void Widgets::SetColour(WidgetHandle w, Rgba colour) {
   at(w).colour = colour;
   Touch(w);

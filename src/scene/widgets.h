@@ -35,6 +35,10 @@ class Widgets {
   // player's language; empty leaves the text as the name.
   void SetAccessibleName(WidgetHandle w, std::string name);
   const std::string& AccessibleName(WidgetHandle w) const { return at(w).accessible_name; }
+  // The key that presses a button together with Ctrl (Cmd on macOS): a letter, with "Shift+"
+  // before it when Shift is held too ("Z", "Shift+Z"); empty for none.
+  void SetShortcut(WidgetHandle button, std::string keys);
+  const std::string& Shortcut(WidgetHandle button) const { return at(button).shortcut; }
   void SetColour(WidgetHandle w, Rgba colour);
   Rgba Colour(WidgetHandle w) const { return at(w).colour; }
 
@@ -58,6 +62,7 @@ class Widgets {
     std::string name;
     std::string text;
     std::string accessible_name;
+    std::string shortcut;
     std::function<void()> operation;
     Rgba colour;
     float maximum = 1;

@@ -1,8 +1,8 @@
 #include "screens/spel_opzet.h"
 
 void SpelOpzet::EindeHintProcedure() {
-  KnoppenBruikbaar(true);
   platform_.scene.SetShown(BlokkadeVoorgrond, false);
+  KnoppenBruikbaar(true);
   KleurSchijven();
   if (voortgang_.Bord.FoutTeller == 0) SluitOpgelostBord();
 }

@@ -13,6 +13,8 @@ void SpelOpzet::DressBoard() {
   g.SetLocalPosition(Achtergrond, {0, 1, 0});
   platform_.widgets.SetShown(MenuKnop, true);
   platform_.widgets.SetShown(HintKnop, true);
+  platform_.widgets.SetShown(OngedaanKnop, true);
+  platform_.widgets.SetShown(OpnieuwKnop, true);
   HerstelSchermKleur();
   if (voortgang_.Bord.FoutTeller == 0) SluitOpgelostBord();
 }

@@ -31,6 +31,9 @@ void SpelOpzet::PresenteerMenu() {
   scherm.SetText(VolgendSpelText, Tekst(TekstSleutel::VolgendSpel, taal));
   scherm.SetText(VorigSpelText, Tekst(TekstSleutel::VorigSpel, taal));
   scherm.SetText(TavrinTerugText, Tekst(TekstSleutel::MeerSpellenTerug, taal));
+  scherm.SetText(LijstKnop, Tekst(TekstSleutel::SpelLijst, taal));
+  scherm.SetText(SpelLijstTitel, Tekst(TekstSleutel::SpelLijstTitel, taal));
+  scherm.SetText(SpelLijstTerug, Tekst(TekstSleutel::MeerSpellenTerug, taal));
 
   // Wrongly thick lines count against the right ones; the bar never goes below empty.
   const int goed = std::max(0, voortgang_.Bord.BasisFoutTeller - voortgang_.Bord.FoutTeller);
@@ -53,6 +56,7 @@ void SpelOpzet::TerugNaarSpel() {
   scherm.SetShown(KnoppenCanvas, true);
   // A solved board stays closed to presses whenever it is shown.
   platform_.scene.SetShown(BlokkadeVoorgrond, voortgang_.Bord.FoutTeller == 0);
+  ZetKnoppenBijwerken();
 }
 
 void SpelOpzet::PresenteerUitleg() {

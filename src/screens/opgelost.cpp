@@ -27,6 +27,7 @@ void SpelOpzet::ToonOpgelost() {
     g.SetShown(StreepVerzameling[n][0], false);
     g.SetShown(StreepVerzameling[n][2], false);
   }
+  voortgang_.MarkeerOpgelost();
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     // Only the numbers 0..5 got a marker when the discs were made.
     const scene::Handle stip = CijferSchijf[d];
@@ -37,4 +38,5 @@ void SpelOpzet::ToonOpgelost() {
 void SpelOpzet::SluitOpgelostBord() {
   platform_.scene.SetShown(BlokkadeVoorgrond, true);
   ToonOpgelost();
+  ZetKnoppenBijwerken();
 }

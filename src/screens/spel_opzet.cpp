@@ -12,6 +12,8 @@ void SpelOpzet::Start() {
   platform_.scene.SetLocalPosition(Achtergrond, {0, 6, 0});
   platform_.widgets.SetShown(MenuKnop, false);
   platform_.widgets.SetShown(HintKnop, false);
+  platform_.widgets.SetShown(OngedaanKnop, false);
+  platform_.widgets.SetShown(OpnieuwKnop, false);
   DeSchijven.fill(kLeeg);
   for (auto& rij : StreepVerzameling) rij.fill(kLeeg);
   CijferSchijf.fill(kLeeg);
@@ -20,6 +22,7 @@ void SpelOpzet::Start() {
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.
   handlers_.reserve(AantalStrepen);
+  ZetKnoppenBijwerken();
   StartRoutine(DoorloopDriehoeken());
 }
 

@@ -5,6 +5,7 @@
 #include "board/bord.h"
 #include "board/topologie.h"
 #include "hints/hint_zoeker.h"
+#include "play/zet_geschiedenis.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/streep_actie.h"
@@ -51,6 +52,12 @@ class SpelOpzet {
          HerstartSpelKnop = scene::kNoWidget, VolgendSpelText = scene::kNoWidget, VorigSpelText = scene::kNoWidget,
          TavrinKnopText = scene::kNoWidget, UitlegText = scene::kNoWidget, DetailUitlegText = scene::kNoWidget,
          TerugNaarSpelText = scene::kNoWidget, TavrinTerugText = scene::kNoWidget;
+  // Our own beyond the design: undo and redo on the button panel, and the puzzle list that
+  // the menu's LijstKnop opens (index = puzzle number; a tick on each solved one).
+  Widget OngedaanKnop = scene::kNoWidget, OpnieuwKnop = scene::kNoWidget;
+  Widget LijstKnop = scene::kNoWidget, SpelLijstCanvas = scene::kNoWidget, SpelLijstTitel = scene::kNoWidget,
+         SpelLijstTerug = scene::kNoWidget;
+  std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
 
   // The disc walk's working values.
   int DriehoekNummer = 0;
@@ -121,6 +128,13 @@ class SpelOpzet {
   // Taps: the line's pieces, its two numbers, the store and the solved look follow a change
   // the line rule made.
   void ToonLijnWijziging(const LijnWijziging& wijziging);
+  // A tap's or a hint's change, shown, becomes a step of the history.
+  void LegZetVast(const LijnWijziging& wijziging);
+
+  // The last step taken back, or the last one taken back taken again, through the tap's
+  // rule and mirroring; only while the board takes presses.
+  void MaakOngedaan();
+  void DoeOpnieuw();
 
   // Hints.
   void ToonHint();
@@ -136,6 +150,8 @@ class SpelOpzet {
   void HetBegin();
   void NaarSpellenTavrin();
   void TerugnaarMenu();
+  void NaarSpelLijst();
+  void TerugVanSpelLijst();
   void VeranderKleur(int Kleur);
   void HerstelSchermKleur();
   void NaarWinkelPagina();
@@ -159,6 +175,10 @@ class SpelOpzet {
   void ToonOpgelost();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);
+  // Undo and redo usable exactly when there is a step and the board takes presses: built,
+  // no hint running, not closed as solved.
+  bool NeemtZetten() const;
+  void ZetKnoppenBijwerken();
   // The hint found by the search, played as its animation; its change applied at the end.
   void StartHint(const HintDoel& doel);
   // A bullet or thick-line hint: the turn, then `stuk` blinks in yellow, then the change.
@@ -168,4 +188,5 @@ class SpelOpzet {
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
   std::vector<StreepActie> handlers_;
+  ZetGeschiedenis geschiedenis_;
 };

@@ -101,6 +101,15 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.MenuKnop = Knop(w, o.KnoppenCanvas, "MenuKnop", "MENU");
   noem(o.MenuKnop, TekstSleutel::NaamMenu);
   w.Bind(o.MenuKnop, [&o] { o.PresenteerMenu(); });
+  // Undo and redo between the two, with arrows for faces and Ctrl or Cmd with Z for keys.
+  o.OngedaanKnop = Knop(w, o.KnoppenCanvas, "OngedaanKnop", "");
+  noem(o.OngedaanKnop, TekstSleutel::NaamOngedaan);
+  w.SetShortcut(o.OngedaanKnop, "Z");
+  w.Bind(o.OngedaanKnop, [&o] { o.MaakOngedaan(); });
+  o.OpnieuwKnop = Knop(w, o.KnoppenCanvas, "OpnieuwKnop", "");
+  noem(o.OpnieuwKnop, TekstSleutel::NaamOpnieuw);
+  w.SetShortcut(o.OpnieuwKnop, "Shift+Z");
+  w.Bind(o.OpnieuwKnop, [&o] { o.DoeOpnieuw(); });
   o.HintKnop = Knop(w, o.KnoppenCanvas, "HintKnop", "HINT");
   noem(o.HintKnop, TekstSleutel::NaamHint);
   w.Bind(o.HintKnop, [&o] { o.ToonHint(); });
@@ -121,6 +130,8 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   w.Bind(o.VolgendSpelText, [&o] { o.Voortgang().SpelVooruit(); });
   o.TavrinKnopText = Knop(w, o.MenuCanvas, "TavrinKnopText", "");
   w.Bind(o.TavrinKnopText, [&o] { o.NaarSpellenTavrin(); });
+  o.LijstKnop = Knop(w, o.MenuCanvas, "LijstKnop", "");
+  w.Bind(o.LijstKnop, [&o] { o.NaarSpelLijst(); });
 
   // The colour buttons, each with its marker of the chosen scheme, sit on the menu.
   const char* kleuren[5] = {"Rood", "Groen", "Blauw", "Grijs", "Zwart"};
@@ -157,6 +168,18 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.TavrinTerugText = Knop(w, o.TavrinSpellenCanvas, "TavrinTerugText", "");
   w.Bind(o.TavrinTerugText, [&o] { o.TerugnaarMenu(); });
   w.SetShown(o.TavrinSpellenCanvas, false);
+
+  o.SpelLijstCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "SpelLijstCanvas");
+  o.SpelLijstTitel = w.Create(WidgetKind::Label, o.SpelLijstCanvas, "SpelLijstTitel");
+  for (int n = 1; n <= AantalPuzzels; ++n) {
+    const std::string nummer = std::to_string(n);
+    o.SpelLijstNummers[n] = Knop(w, o.SpelLijstCanvas, "SpelLijstNummer" + nummer, nummer);
+    w.Bind(o.SpelLijstNummers[n], [&o, n] { o.Voortgang().GaNaarSpel(n); });
+    o.SpelLijstVinkjes[n] = w.Create(WidgetKind::Image, o.SpelLijstNummers[n], "SpelLijstVinkje" + nummer);
+  }
+  o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");
+  w.Bind(o.SpelLijstTerug, [&o] { o.TerugVanSpelLijst(); });
+  w.SetShown(o.SpelLijstCanvas, false);
 }
 
 }  // namespace

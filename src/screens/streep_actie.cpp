@@ -23,5 +23,7 @@ void StreepActie::PressEnd(scene::Vec2 pointer) {
 
 void StreepActie::Tik() {
   BordStand& bord = opzet_->Voortgang().Bord;
-  opzet_->ToonLijnWijziging(ZetLijn(bord, SN, VolgendeTikStand(bord.SpeelWaarden[SN])));
+  const LijnWijziging wijziging = ZetLijn(bord, SN, VolgendeTikStand(bord.SpeelWaarden[SN]));
+  opzet_->ToonLijnWijziging(wijziging);
+  opzet_->LegZetVast(wijziging);
 }

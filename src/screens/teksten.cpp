@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 23;
+constexpr std::size_t kSleutels = 27;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -219,6 +219,42 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Anderes Spiel ",
      "Altro gioco ",
      "Other game "},
+    // SpelLijst
+    {"ALL\nPUZZLES",
+     "ALLE\nPUZZELS",
+     "TOUS LES\nPUZZLES",
+     "TODOS LOS\nPUZZLES",
+     "TODOS OS\nPUZZLES",
+     "ALLE\nRÄTSEL",
+     "TUTTI I\nPUZZLE",
+     "ALL\nPUZZLES"},
+    // SpelLijstTitel
+    {"Choose a puzzle",
+     "Kies een puzzel",
+     "Choisissez un puzzle",
+     "Elige un puzzle",
+     "Escolha um puzzle",
+     "Wählen Sie ein Rätsel",
+     "Scegli un puzzle",
+     "Choose a puzzle"},
+    // NaamOngedaan
+    {"Undo",
+     "Ongedaan maken",
+     "Annuler",
+     "Deshacer",
+     "Desfazer",
+     "Rückgängig",
+     "Annulla",
+     "Undo"},
+    // NaamOpnieuw
+    {"Redo",
+     "Opnieuw",
+     "Rétablir",
+     "Rehacer",
+     "Refazer",
+     "Wiederholen",
+     "Ripeti",
+     "Redo"},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -31,6 +31,11 @@ enum class TekstSleutel {
   NaamWinkel,
   NaamPrivacy,
   NaamAnderSpel,     // followed by the game's number
+  // The puzzle list: the menu's button and the list's title; the names of undo and redo.
+  SpelLijst,
+  SpelLijstTitel,
+  NaamOngedaan,
+  NaamOpnieuw,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

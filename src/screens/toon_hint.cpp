@@ -9,8 +9,8 @@ void SpelOpzet::ToonHint() {
   }
   // Nothing found: the board opens again, a solved one too, as a tap leaves a solved board
   // open until the menu closes it.
-  KnoppenBruikbaar(true);
   platform_.scene.SetShown(BlokkadeVoorgrond, false);
+  KnoppenBruikbaar(true);
 }
 
 void SpelOpzet::StartHint(const HintDoel& doel) {
@@ -38,9 +38,11 @@ void SpelOpzet::BeeindigHint(const HintDoel& doel) {
   const LijnWijziging wijziging = PasHintToe(doel, voortgang_.Bord);
   ToonLijn(wijziging.Lijn);
   EindeHintProcedure();
+  LegZetVast(wijziging);
 }
 
 void SpelOpzet::KnoppenBruikbaar(bool bruikbaar) {
   platform_.widgets.SetUsable(HintKnop, bruikbaar);
   platform_.widgets.SetUsable(MenuKnop, bruikbaar);
+  ZetKnoppenBijwerken();
 }

@@ -1,0 +1,25 @@
+#include "puzzles/catalogus.h"
+#include "screens/spel_opzet.h"
+
+namespace {
+// The current puzzle's number and ring in the colour of the focus outline and the progress bar.
+constexpr scene::Rgba kHuidig{1.0F, 0.85F, 0.1F, 1};
+constexpr scene::Rgba kAnder{1, 1, 1, 1};
+}  // namespace
+
+// Opened from the menu, over the same background, with the texts the menu set; the button
+// panel stays hidden.
+void SpelOpzet::NaarSpelLijst() {
+  scene::Widgets& scherm = platform_.widgets;
+  scherm.SetShown(MenuCanvas, false);
+  scherm.SetShown(SpelLijstCanvas, true);
+  for (int n = 1; n <= AantalPuzzels; ++n) {
+    scherm.SetColour(SpelLijstNummers[n], n == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
+    scherm.SetShown(SpelLijstVinkjes[n], voortgang_.IsOpgelost(n));
+  }
+}
+
+void SpelOpzet::TerugVanSpelLijst() {
+  platform_.widgets.SetShown(SpelLijstCanvas, false);
+  platform_.widgets.SetShown(MenuCanvas, true);
+}

@@ -1,0 +1,127 @@
+// The puzzle list: opened from the menu, the current puzzle marked, the solved ones ticked,
+// and a number that goes there through the wipe and reload of next and previous.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schermen_fixture.h"
+
+namespace {
+
+struct LijstSpel : SchermenOpBal {
+  // Every answer line but the first `over` drawn by taps.
+  void TekenAntwoord(int over = 0) {
+    for (int n = 1; n <= AantalStrepen; ++n) {
+      if (Bord().AntwoordWaarden[n] == 1 && over-- <= 0) Tik(n);
+    }
+  }
+  // Every other line ruled out, so a hint's first find is the missing answer line.
+  void SluitAndereUit() {
+    for (int n = 1; n <= AantalStrepen; ++n) {
+      if (Bord().AntwoordWaarden[n] != 1) {
+        Tik(n);
+        Tik(n);
+      }
+    }
+  }
+  void OpenLijst() {
+    ASSERT_TRUE(Druk(Opzet().MenuKnop));
+    ASSERT_TRUE(Druk(Opzet().LijstKnop));
+  }
+  std::vector<int> Aangevinkt() const {
+    std::vector<int> nummers;
+    for (int n = 1; n <= AantalPuzzels; ++n) {
+      if (Getoond(Opzet().SpelLijstVinkjes[n])) nummers.push_back(n);
+    }
+    return nummers;
+  }
+};
+
+TEST(SpelLijst, OpensFromTheMenuAndGoesBackToIt) {
+  LijstSpel spel;
+  spel.store.Write("NummerSpel", 9);
+  spel.BouwLatereStart();
+  spel.OpenLijst();
+  EXPECT_TRUE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+  EXPECT_EQ(spel.Nu(), (Scherm{false, false, false, false, 6}));
+  EXPECT_EQ(spel.Opschrift(spel.Opzet().SpelLijstTitel), "Choose a puzzle");
+  EXPECT_EQ(spel.Opschrift(spel.Opzet().LijstKnop), "ALL\nPUZZLES");
+  for (int n = 1; n <= AantalPuzzels; ++n) {
+    EXPECT_EQ(spel.Opschrift(spel.Opzet().SpelLijstNummers[n]), std::to_string(n));
+    const scene::Rgba kleur = spel.platform.widgets.Colour(spel.Opzet().SpelLijstNummers[n]);
+    EXPECT_EQ(kleur == scene::Rgba{}, n != 9) << n;
+  }
+  EXPECT_TRUE(spel.Aangevinkt().empty());
+  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstTerug));
+  EXPECT_EQ(spel.Nu(), kMenu);
+  EXPECT_FALSE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+}
+
+TEST(SpelLijst, GoingToThirtySevenLoadsItClean) {
+  LijstSpel spel;
+  spel.store.Write("NummerSpel", 4);
+  spel.BouwLatereStart();
+  for (const int lijn : {3, 40, 41, 500}) spel.Tik(lijn);
+  spel.OpenLijst();
+  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[37]));
+  EXPECT_EQ(spel.store.Keys(), (std::vector<std::string>{"NummerSpel", "SchermKleur"}));
+  spel.HerlaadEnBouw();
+
+  AntwoordRij antwoord{};
+  SchijfRij schijven{};
+  ASSERT_TRUE(SelecteerPuzzel(37, antwoord, schijven));
+  EXPECT_EQ(spel.Bord().SpelNummer, 37);
+  EXPECT_EQ(spel.Bord().AntwoordWaarden, antwoord);
+  EXPECT_EQ(spel.Bord().FoutTeller, spel.Bord().BasisFoutTeller);
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    EXPECT_EQ(spel.Bord().SpeelWaarden[n], LijnStand::Dun) << n;
+    EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(n, 0))) << n;
+    EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 1))) << n;
+  }
+  EXPECT_EQ(spel.Nu(), kSpel);
+  EXPECT_FALSE(spel.platform.widgets.Usable(spel.Opzet().OngedaanKnop));
+}
+
+TEST(SpelLijst, TapsAndAHintMarkTheirPuzzlesAndTheMarksOutliveEveryChange) {
+  LijstSpel spel;
+  spel.BouwLatereStart();
+  spel.TekenAntwoord();
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  EXPECT_TRUE(spel.Voortgang().IsOpgelost(1));
+  EXPECT_EQ(spel.store.Read("OpgelostLaag"), 1);
+
+  spel.Druk(spel.Opzet().MenuKnop);
+  spel.Druk(spel.Opzet().VorigSpelText);  // to 52
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 52);
+  spel.SluitAndereUit();
+  spel.TekenAntwoord(1);
+  ASSERT_EQ(spel.Bord().FoutTeller, 1);
+  ASSERT_TRUE(spel.Druk(spel.Opzet().HintKnop));
+  spel.Wacht(8);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  EXPECT_EQ(spel.store.Read("OpgelostHoog"), 1 << 25);
+
+  spel.Druk(spel.Opzet().MenuKnop);
+  spel.Druk(spel.Opzet().VolgendSpelText);  // to 1
+  spel.HerlaadEnBouw();
+  spel.Druk(spel.Opzet().MenuKnop);
+  spel.Druk(spel.Opzet().VolgendSpelText);  // to 2
+  spel.HerlaadEnBouw();
+  spel.Druk(spel.Opzet().MenuKnop);
+  spel.Druk(spel.Opzet().HerstartSpelKnop);
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 2);
+  spel.OpenLijst();
+  EXPECT_EQ(spel.Aangevinkt(), (std::vector<int>{1, 52}));
+
+  // A reload of the page: a new game on the same store.
+  LijstSpel herladen;
+  herladen.store = spel.store;
+  herladen.StartEnBouw();
+  herladen.OpenLijst();
+  EXPECT_EQ(herladen.Aangevinkt(), (std::vector<int>{1, 52}));
+}
+
+}  // namespace
