@@ -2,7 +2,11 @@
 
 void ZetGeschiedenis::Leg(const LijnWijziging& wijziging) {
   if (wijziging.Oud == wijziging.Nieuw) return;
-  zetten_.resize(plek_);
-  zetten_.push_back({wijziging.Lijn, wijziging.Oud, wijziging.Nieuw});
-  ++plek_;
+  aantal_ = plek_;
+  if (aantal_ == kMaximum) {
+    begin_ = (begin_ + 1) % kMaximum;
+    --aantal_;
+  }
+  zetten_[(begin_ + aantal_) % kMaximum] = {wijziging.Lijn, wijziging.Oud, wijziging.Nieuw};
+  plek_ = ++aantal_;
 }
