@@ -2,11 +2,12 @@
 # between the game's layers only ever point one way. Run as a build step (the layer_check
 # target) with -DSOURCE=<project folder>.
 cmake_policy(SET CMP0057 NEW)
-set(LAYERS scene board puzzles hints play screens)
+set(LAYERS scene board puzzles hints generation play screens)
 set(ALLOWED_scene scene)
 set(ALLOWED_board board)
 set(ALLOWED_puzzles puzzles board scene)
 set(ALLOWED_hints hints board)
+set(ALLOWED_generation generation hints board)
 set(ALLOWED_play play board scene)
 set(ALLOWED_screens screens play hints puzzles board scene)
 

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "generation/oplosser.h"
 #include "lib/catalogus_opbouw.h"
-#include "lib/oplosser.h"
+#include "lib/catalogus_profielen.h"
 
 namespace {
 

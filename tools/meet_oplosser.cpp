@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "generation/oplosser.h"
 #include "lib/controleur.h"
-#include "lib/oplosser.h"
 
 namespace {
 

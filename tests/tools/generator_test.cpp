@@ -1,4 +1,4 @@
-#include "lib/generator.h"
+#include "generation/generator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "generation/lus_groei.h"
+#include "generation/profiel.h"
+#include "generation/toeval.h"
 #include "hints/hint_keten.h"
+#include "lib/catalogus_profielen.h"
 #include "lib/controleur.h"
-#include "lib/lus_groei.h"
-#include "lib/profiel.h"
-#include "lib/toeval.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "lib/oplosser.h"
+#include "generation/oplosser.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "board/topologie.h"
+#include "puzzles/catalogus.h"
 
 namespace {
 

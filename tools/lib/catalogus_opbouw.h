@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "generator.h"
-#include "profiel.h"
+#include "generation/generator.h"
+#include "generation/profiel.h"
 #include "record_schrijver.h"
 
 struct GemaaktRecord {

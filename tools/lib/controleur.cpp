@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "board/topologie.h"
+#include "generation/oplosser.h"
 #include "hints/hint_keten.h"
-#include "oplosser.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "puzzles/catalogus.h"
+#include "board/bord.h"
 
 // Decides a puzzle on the ball from its numbers alone: every line thick or not, 0 or 2 thick
 // lines at every vertex, every number surrounded by exactly that many thick lines, and the

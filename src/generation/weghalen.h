@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "profiel.h"
-#include "puzzles/catalogus.h"
-#include "toeval.h"
+#include "board/bord.h"
+#include "generation/profiel.h"
+#include "generation/toeval.h"
 
 // How strongly the removal pushes each digit off the board.
 using Nadruk = std::array<int, 6>;

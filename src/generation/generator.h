@@ -1,7 +1,7 @@
 #pragma once
+#include "board/bord.h"
+#include "generation/profiel.h"
 #include "hints/hint_keten.h"
-#include "profiel.h"
-#include "puzzles/catalogus.h"
 
 struct GeneratorUitkomst {
   bool Gelukt = false;

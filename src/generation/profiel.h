@@ -1,9 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "puzzles/catalogus.h"
+#include "board/bord.h"
 
 using CijferTelling = std::array<int, 6>;  // how many discs show 0, 1, .., 5
 
@@ -38,6 +37,3 @@ CijferTelling Doel(const Profiel& p);
 
 // Does a finished number set satisfy the profile?
 bool Voldoet(const Profiel& p, const CijferTelling& c);
-
-// The 50 records the generator makes: every record but puzzle 1's, with 2 and 51 as one.
-std::vector<Profiel> CatalogusProfielen();

@@ -1,10 +1,10 @@
-#include "generator.h"
+#include "generation/generator.h"
 
 #include <algorithm>
 
-#include "lus_groei.h"
-#include "oplosser.h"
-#include "weghalen.h"
+#include "generation/lus_groei.h"
+#include "generation/oplosser.h"
+#include "generation/weghalen.h"
 
 namespace {
 

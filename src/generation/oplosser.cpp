@@ -1,4 +1,4 @@
-#include "oplosser.h"
+#include "generation/oplosser.h"
 
 #include <algorithm>
 #include <array>

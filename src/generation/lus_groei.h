@@ -1,6 +1,6 @@
 #pragma once
-#include "puzzles/catalogus.h"
-#include "toeval.h"
+#include "board/bord.h"
+#include "generation/toeval.h"
 
 // The shape asked of an answer: its number of lines, roughly how many discs lie inside it,
 // and for a two-loop answer the length of the second, small loop (0 for one loop).

@@ -1,4 +1,4 @@
-#include "lus_groei.h"
+#include "generation/lus_groei.h"
 
 #include <array>
 #include <cstdlib>

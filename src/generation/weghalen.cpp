@@ -1,4 +1,4 @@
-#include "weghalen.h"
+#include "generation/weghalen.h"
 
 #include <algorithm>
 #include <vector>
