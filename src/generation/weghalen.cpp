@@ -6,11 +6,20 @@
 #include "board/topologie.h"
 #include "hints/hint_keten.h"
 
-bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan) {
-  const HintKetenUitkomst k = VolgHintKeten(antwoord, schijven);
+bool KetenLost(const HintKetenUitkomst& k, bool correctiesToegestaan) {
   const bool zonderCorrecties = k.PerStap[1] == 0 && k.PerStap[2] == 0;
   return k.Opgelost && k.FoutTeller == 0 && k.Beslist == AantalStrepen &&
          (zonderCorrecties || correctiesToegestaan);
+}
+
+bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan) {
+  return KetenLost(VolgHintKeten(antwoord, schijven), correctiesToegestaan);
+}
+
+int Moeilijkheid(const HintKetenUitkomst& keten) {
+  int laat = 0;
+  for (int stap = 9; stap <= 18; ++stap) laat += keten.PerStap[static_cast<std::size_t>(stap)];
+  return keten.Hints == 0 ? 0 : 1000 * laat / keten.Hints;
 }
 
 SchijfRij VolleGetallen(const AntwoordRij& antwoord) {
@@ -68,11 +77,24 @@ int Weghaler::KiesCijfer(const std::array<int, 6>& teProberen) const {
   return -1;
 }
 
+bool Weghaler::Lost() {
+  ++ketens_;
+  const HintKetenUitkomst keten = VolgHintKeten(antwoord_, schijven_);
+  if (!KetenLost(keten, MagCorrigeren())) return false;
+  moeilijkheid_ = Moeilijkheid(keten);
+  return true;
+}
+
+bool Weghaler::MeerWeg() const {
+  const int getallen = Som(telling_);
+  if (getallen > profiel_.Getallen) return true;
+  return profiel_.MinGetallen > 0 && getallen > profiel_.MinGetallen && moeilijkheid_ < profiel_.MinMoeilijkheid;
+}
+
 bool Weghaler::Probeer(int schijf) {
   const int cijfer = schijven_[schijf];
   schijven_[schijf] = 7;
-  ++ketens_;
-  if (KetenLost(antwoord_, schijven_, MagCorrigeren())) {
+  if (Lost()) {
     --telling_[cijfer];
     return true;
   }
@@ -97,9 +119,9 @@ void Weghaler::HaalWeg() {
   constexpr int kGrootsteGroep = 32;
   int groepGrootte = 8;
   std::vector<int> groep;
-  while (Som(telling_) > profiel_.Getallen) {
+  while (MeerWeg()) {
     groep.clear();
-    while (static_cast<int>(groep.size()) < groepGrootte && Som(telling_) > profiel_.Getallen) {
+    while (static_cast<int>(groep.size()) < groepGrootte && MeerWeg()) {
       const int v = KiesCijfer(teProberen);
       if (v < 0) break;
       const int d = rij[v][static_cast<std::size_t>(--teProberen[v])];
@@ -108,8 +130,7 @@ void Weghaler::HaalWeg() {
       schijven_[d] = 7;
     }
     if (groep.empty()) return;
-    ++ketens_;
-    if (KetenLost(antwoord_, schijven_, MagCorrigeren())) {
+    if (Lost()) {
       groepGrootte = std::min(2 * groepGrootte, kGrootsteGroep);
       continue;
     }
@@ -150,7 +171,7 @@ void Weghaler::Herstel() {
   for (int poging = 0; poging < kTerugPogingen; ++poging) {
     std::vector<int> vast;
     for (int d = 1; d <= AantalZeshoeken; ++d) {
-      if (schijven_[d] != 7 && Overschot(schijven_[d]) > 0) vast.push_back(d);
+      if (schijven_[d] != BlancoSchijf && Overschot(schijven_[d]) > 0) vast.push_back(d);
     }
     if (vast.empty()) return;
     // A stuck number can often go once a removed number close by is back: put one back
@@ -160,7 +181,7 @@ void Weghaler::Herstel() {
     for (int e : buren[stuk]) {
       for (int f : buren[e]) {
         const bool nieuw = std::find(dichtbij.begin(), dichtbij.end(), f) == dichtbij.end();
-        if (f >= 1 && f <= AantalZeshoeken && schijven_[f] == 7 && doel_[vol_[f]] > 0 && nieuw) dichtbij.push_back(f);
+        if (f >= 1 && f <= AantalZeshoeken && schijven_[f] == BlancoSchijf && doel_[vol_[f]] > 0 && nieuw) dichtbij.push_back(f);
       }
     }
     if (dichtbij.empty()) continue;

@@ -16,9 +16,9 @@ struct RegelBord {
   // Positions around a hexagonal disc wrap: callers add up to 5 to a position 0..5.
   int Lijn(int d, int k) const { return Tabellen.SchijfStreepArray[d][k % 6]; }
   int Buiten(int d, int k) const { return Tabellen.SchijfStuitArray[d][k % 6]; }
-  bool Dun(int lijn) const { return SpeelWaarden[lijn] == 0; }
-  bool Dik(int lijn) const { return SpeelWaarden[lijn] == 1; }
-  bool Punt(int lijn) const { return SpeelWaarden[lijn] == 2; }
+  bool Dun(int lijn) const { return SpeelWaarden[lijn] == LijnStand::Dun; }
+  bool Dik(int lijn) const { return SpeelWaarden[lijn] == LijnStand::Dik; }
+  bool Punt(int lijn) const { return SpeelWaarden[lijn] == LijnStand::Punt; }
 };
 
 struct Kandidaat {

@@ -2,14 +2,18 @@
 
 HintDoel FoutePunt(const BordStand& stand) {
   for (int n = 1; n <= AantalStrepen; ++n) {
-    if (stand.SpeelWaarden[n] == 2 && stand.AntwoordWaarden[n] == 1) return {HintSoort::Correctie, n, 2, 1};
+    if (stand.SpeelWaarden[n] == LijnStand::Punt && stand.AntwoordWaarden[n] == 1) {
+      return {HintSoort::Correctie, n, LijnStand::Punt, LijnStand::Dik};
+    }
   }
   return {};
 }
 
 HintDoel FouteStreep(const BordStand& stand) {
   for (int n = 1; n <= AantalStrepen; ++n) {
-    if (stand.SpeelWaarden[n] == 1 && stand.AntwoordWaarden[n] == 0) return {HintSoort::Correctie, n, 1, 2};
+    if (stand.SpeelWaarden[n] == LijnStand::Dik && stand.AntwoordWaarden[n] == 0) {
+      return {HintSoort::Correctie, n, LijnStand::Dik, LijnStand::Punt};
+    }
   }
   return {};
 }

@@ -5,7 +5,7 @@ void KleurStreng(const StandRij& SpeelWaarden, const BuurStreepTabel& buren, Str
   do {
     werk.StrengEinde = true;
     for (const int m : buren[werk.OS]) {
-      if (SpeelWaarden[m] == 1 && werk.StreepKleurArray[m] == 0) {
+      if (SpeelWaarden[m] == LijnStand::Dik && werk.StreepKleurArray[m] == 0) {
         werk.OS = m;
         werk.StreepKleurArray[m] = werk.StreepKleur;
         werk.StrengEinde = false;
@@ -31,7 +31,7 @@ void NummerStrengen(const StandRij& SpeelWaarden, const BuurStreepTabel& buren, 
 
 HintDoel KleurStrepen2(const BordStand& stand, const BuurStreepTabel& buren, const StrengWerk& werk) {
   for (int n = 1; n <= AantalStrepen; ++n) {
-    if (stand.SpeelWaarden[n] != 0) continue;
+    if (stand.SpeelWaarden[n] != LijnStand::Dun) continue;
     if (stand.FoutTeller >= 2) {
       const auto& b = buren[n];
       const auto& kleur = werk.StreepKleurArray;
