@@ -6,6 +6,9 @@
 
 namespace {
 
+// The page's one global. The browser's callbacks (frames, DOM buttons, a lost context) come
+// with no game of ours, so they find it here; everything of the game lives inside it, and
+// native front ends hold their games as plain objects instead.
 WebGame* game = nullptr;
 
 EM_JS(void, js_say_no_webgl2, (), {
