@@ -5,6 +5,18 @@
 EM_JS(void, js_widgets_clear, (), {
   document.getElementById("ui").replaceChildren();
   Module.widgetElements = [];
+  // Ctrl (Cmd on macOS) with a button's key clicks it, so the key does exactly what the
+  // button does, and nothing while it is disabled or hidden.
+  if (Module.shortcutsHeard) return;
+  Module.shortcutsHeard = true;
+  document.addEventListener("keydown", (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.length !== 1) return;
+    const keys = (event.shiftKey ? "Shift+" : "") + event.key.toUpperCase();
+    const button = Module.widgetElements.find((element) => element && element.dataset.shortcut === keys);
+    if (!button) return;
+    event.preventDefault();
+    button.click();
+  });
 });
 
 // Every element is reachable by its widget's name as id "w-<name>", for the style sheet.
@@ -51,6 +63,18 @@ EM_JS(void, js_widget_write,
         if (kind === 4) element.style.backgroundColor = colour;
       });
 
+EM_JS(void, js_widget_shortcut, (int handle, const char* keys), {
+  const element = Module.widgetElements[handle];
+  const shortcut = UTF8ToString(keys);
+  if (!shortcut) {
+    delete element.dataset.shortcut;
+    element.removeAttribute("aria-keyshortcuts");
+    return;
+  }
+  element.dataset.shortcut = shortcut;
+  element.setAttribute("aria-keyshortcuts", "Control+" + shortcut + " Meta+" + shortcut);
+});
+
 void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
   if (new_scene) {
     js_widgets_clear();
@@ -71,5 +95,6 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
     js_widget_write(w, static_cast<int>(widgets.Kind(w)), widgets.Shown(w), widgets.Usable(w), widgets.Text(w).c_str(),
                     widgets.AccessibleName(w).c_str(), c.r, c.g, c.b, c.a, widgets.SliderMaximum(w),
                     widgets.SliderValue(w));
+    if (widgets.Kind(w) == scene::WidgetKind::Button) js_widget_shortcut(w, widgets.Shortcut(w).c_str());
   }
 }
