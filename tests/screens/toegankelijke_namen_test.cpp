@@ -21,6 +21,7 @@ TEST(ToegankelijkeNamen, ControlsWithoutWordsOfTheLanguageAreNamedInIt) {
       {"KleurZwart", "Bildschirmfarbe: Schwarz"}, {"SpelSchaal", "Fortschritt"},
       {"MenuKnop", "Menü"}, {"HintKnop", "Tipp"}, {"WinkelKnop", "Dieses Spiel im App-Store"},
       {"PrivacyKnop", "Datenschutz"}, {"TavrinSpel3", "Anderes Spiel 3"},
+      {"OngedaanKnop", "Rückgängig"}, {"OpnieuwKnop", "Wiederholen"},
   };
   const scene::Widgets& w = spel.platform.widgets;
   for (const Naam& n : namen) {

@@ -129,6 +129,14 @@ export class Game {
     return [await this.probe("line_x", n), await this.probe("line_y", n)];
   }
 
+  // Line n turned to the middle of the view by the probe; the tap on it is real.
+  async tapLine(n) {
+    await this.probe("face_line", n);
+    await this.frames(2);
+    const [x, y] = await this.lineAt(n);
+    await this.tap(x, y);
+  }
+
   // The first start opens the explanation after a moment; the player closes it.
   async closeExplanation() {
     await this.page.locator("#w-StartUitlegCanvas").waitFor({state: "visible", timeout: 10000});

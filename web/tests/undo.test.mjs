@@ -7,20 +7,13 @@ const env = useBrowserAndSite();
 const stored = (game, key) => game.page.evaluate((k) => localStorage.getItem(k), key);
 const usable = (game, id) => game.page.locator(`#w-${id}`).isEnabled();
 
-async function tapLine(game, n) {
-  await game.probe("face_line", n);
-  await game.frames(2);
-  const [x, y] = await game.lineAt(n);
-  await game.tap(x, y);
-}
-
 test("undo and redo buttons take a tap back and again, and the keyboard does the same", async () => {
   const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
   assert.ok(!(await usable(game, "OngedaanKnop")), "nothing to undo on a fresh board");
   assert.ok(!(await usable(game, "OpnieuwKnop")));
-  await tapLine(game, 400);
-  await tapLine(game, 400);
+  await game.tapLine(400);
+  await game.tapLine(400);
   assert.equal(await game.probe("line_state", 400), 2);
   const errors = await game.probe("errors");
 
@@ -59,7 +52,7 @@ test("undo and redo buttons take a tap back and again, and the keyboard does the
 test("the keys do nothing while the menu is open", async () => {
   const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
-  await tapLine(game, 400);
+  await game.tapLine(400);
   await game.tapElement("#w-MenuKnop");
   await game.page.keyboard.press("Control+z");
   await game.frames(1);
@@ -83,7 +76,7 @@ for (const view of VIEWS) {
     const {name, ...options} = view;
     const game = await Game.open(await newPhone(env.browser, options), env.site.address);
     await game.closeExplanation();
-    await tapLine(game, 400);
+    await game.tapLine(400);
     const box = (id) => game.page.locator(`#w-${id}`).boundingBox();
     const [menu, undo, redo, hint] = [await box("MenuKnop"), await box("OngedaanKnop"), await box("OpnieuwKnop"),
       await box("HintKnop")];
