@@ -57,6 +57,7 @@ void WebGame::Frame(double now_ms) {
   last_ms = now_ms;
   const double start = emscripten_get_now();
 
+  if (store.TakeOutsideChange()) platform.RequestReload();
   input.BeginFrame();
   platform.Frame(seconds);
   input.EndFrame();

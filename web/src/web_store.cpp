@@ -2,17 +2,27 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
-// localStorage keeps the names the game has written under one extra entry, so delete-all can
-// remove exactly those, from this session and earlier ones, and leave the rest of the origin.
+#include "game_keys.h"
+
+namespace {
+
+// Another tab's restart removes and rewrites many keys, and their storage events arrive one
+// by one; the board is read again only once they have stopped for this long, so that it is
+// never read half-written (a board read then would start puzzle 1 and write that back).
+constexpr double kOutsideChangeSettleMs = 100;
+
+// Also drops the list of names that earlier versions kept under "quorbel-keys": the game's
+// keys are now known by their names.
 EM_JS(int, js_storage_open, (), {
   try {
     const probe = "quorbel-probe";
     localStorage.setItem(probe, "1");
     localStorage.removeItem(probe);
-    const list = localStorage.getItem("quorbel-keys");
-    Module.storeKeys = new Set(list ? list.split("\n") : []);
+    localStorage.removeItem("quorbel-keys");
     return 1;
   } catch (e) {
     return 0;
@@ -37,27 +47,58 @@ EM_JS(int, js_storage_read, (const char* key, int* out), {
 
 EM_JS(int, js_storage_write, (const char* key, int value), {
   try {
-    const name = UTF8ToString(key);
-    localStorage.setItem(name, String(value));
-    if (!Module.storeKeys.has(name)) {
-      Module.storeKeys.add(name);
-      localStorage.setItem("quorbel-keys", Array.from(Module.storeKeys).join("\n"));
-    }
+    localStorage.setItem(UTF8ToString(key), String(value));
     return 1;
   } catch (e) {
     return 0;
   }
 });
 
-EM_JS(int, js_storage_delete_all, (), {
+EM_JS(int, js_storage_remove, (const char* key), {
   try {
-    for (const name of Module.storeKeys) localStorage.removeItem(name);
-    localStorage.removeItem("quorbel-keys");
-    Module.storeKeys.clear();
+    localStorage.removeItem(UTF8ToString(key));
     return 1;
   } catch (e) {
     return 0;
   }
+});
+
+// The number of stored names, or -1 when storage throws.
+EM_JS(int, js_storage_count, (), {
+  try {
+    return localStorage.length;
+  } catch (e) {
+    return -1;
+  }
+});
+
+// The index-th stored name as malloc'd UTF-8 of *length bytes; null when storage throws or
+// the name is gone.
+EM_JS(char*, js_storage_name, (int index, int* length), {
+  try {
+    const name = localStorage.key(index);
+    if (name === null) return 0;
+    const size = lengthBytesUTF8(name);
+    const text = _malloc(size + 1);
+    stringToUTF8(name, text, size + 1);
+    HEAP32[length >> 2] = size;
+    return text;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// Only the local storage's events: session storage is not the game's.
+EM_JS(void, js_follow_other_tabs, (WebStore* store), {
+  addEventListener("storage", (event) => {
+    if (event.storageArea !== localStorage) return;
+    if (event.key === null) return _quorbel_storage_changed(store, 0);
+    const size = lengthBytesUTF8(event.key);
+    const text = _malloc(size + 1);
+    stringToUTF8(event.key, text, size + 1);
+    _quorbel_storage_changed(store, text);
+    _free(text);
+  });
 });
 
 EM_JS(void, js_show_not_kept, (), {
@@ -65,8 +106,34 @@ EM_JS(void, js_show_not_kept, (), {
   if (note) note.hidden = false;
 });
 
+// The game's names among the stored ones, or false when storage throws. Names are collected
+// before any is removed, since removing renumbers the rest.
+bool FindGameKeys(std::vector<std::string>& keys) {
+  const int count = js_storage_count();
+  if (count < 0) return false;
+  for (int i = 0; i < count; ++i) {
+    int length = 0;
+    char* text = js_storage_name(i, &length);
+    if (text == nullptr) return false;
+    std::string name(text, static_cast<std::size_t>(length));
+    std::free(text);
+    if (IsGameKey(name)) keys.push_back(std::move(name));
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_storage_changed(WebStore* store, const char* key) {
+  store->NoteOutsideChange(key);
+}
+
 WebStore::WebStore() : durable_(js_storage_open() == 1) {
-  if (!durable_) js_show_not_kept();
+  if (durable_) {
+    js_follow_other_tabs(this);
+  } else {
+    js_show_not_kept();
+  }
 }
 
 int WebStore::Read(std::string_view key) const {
@@ -91,8 +158,27 @@ void WebStore::Write(std::string_view key, int value) {
 
 void WebStore::DeleteAll() {
   // Memory is emptied too, so a value deleted here cannot come back from the session cache.
-  if (durable_ && js_storage_delete_all() == 0) LoseDurability();
   memory_.DeleteAll();
+  if (!durable_) return;
+  std::vector<std::string> keys;
+  if (!FindGameKeys(keys)) return LoseDurability();
+  for (const std::string& key : keys) {
+    if (js_storage_remove(key.c_str()) == 0) return LoseDurability();
+  }
+}
+
+void WebStore::NoteOutsideChange(const char* key) {
+  // A store that lost its storage plays on from memory alone and follows nobody.
+  if (!durable_ || (key != nullptr && !IsGameKey(key))) return;
+  outside_change_ms_ = emscripten_get_now();
+}
+
+bool WebStore::TakeOutsideChange() {
+  if (outside_change_ms_ < 0 || emscripten_get_now() - outside_change_ms_ < kOutsideChangeSettleMs) return false;
+  outside_change_ms_ = -1;
+  // What this tab remembers may be what the other tab has changed.
+  memory_.DeleteAll();
+  return true;
 }
 
 void WebStore::LoseDurability() const {

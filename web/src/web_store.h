@@ -1,9 +1,12 @@
 #pragma once
+#include <string_view>
+
 #include "scene/store.h"
 
 // The game's named integers in localStorage, each under its own name and written at once.
-// When storage is missing or refuses a write, play goes on from memory and the player is
-// told once that progress will not be kept.
+// When storage is missing or refuses a read, write or removal, play goes on from memory and
+// the player is told once that progress will not be kept. Other tabs of the game share the
+// storage: their changes to the game's keys make this tab read its board again.
 class WebStore : public scene::Store {
  public:
   WebStore();
@@ -11,10 +14,18 @@ class WebStore : public scene::Store {
   void Write(std::string_view key, int value) override;
   void DeleteAll() override;
 
+  // True once when another tab's changes to the game's keys have settled: the scene has to
+  // be started again to show them.
+  bool TakeOutsideChange();
+  // From the page's storage event; `key` is null when another tab cleared the storage.
+  void NoteOutsideChange(const char* key);
+
  private:
   void LoseDurability() const;
 
   // Everything read or written this session, so that a storage failure loses nothing.
   mutable scene::MemoryStore memory_;
   mutable bool durable_;
+  // Page time of the latest outside change not yet taken; below 0 when there is none.
+  double outside_change_ms_ = -1;
 };

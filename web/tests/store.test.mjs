@@ -33,6 +33,38 @@ test("progress is kept under the game's own names, and the next puzzle wipes onl
   await game.page.context().close();
 });
 
+// Names beside the game's own: other apps' keys, and ones that only look like the game's.
+const UNRELATED_KEYS = [
+  "another-app", "StandStatus0", "StandStatus811", "StandStatus05", "StandStatus+5", "StandStatus 5", "StandStatus5 ",
+  "StandStatus", "standstatus5", "NummerSpelX", "nummerspel", "XNummerSpel", "SchermKleur1", "",
+  "StandStatus5\u0000", "Ståndstatus5",
+];
+
+test("restart wipes every stored line state and only the game's keys, whatever else is stored", async () => {
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
+  await game.closeExplanation();
+  await game.page.evaluate((names) => {
+    names.forEach((name, i) => localStorage.setItem(name, `other ${i}`));
+    // An earlier version listed its names here; a stale list named keys that were not the game's.
+    localStorage.setItem("quorbel-keys", names.join("\n"));
+    localStorage.setItem("StandStatus400", "1");
+    localStorage.setItem("StandStatus810", "2");
+  }, UNRELATED_KEYS);
+  await game.reload();
+  assert.equal(await game.probe("line_state", 400), 1);
+
+  await game.tapElement("#w-MenuKnop");
+  await game.tapElement("#w-HerstartSpelKnop");
+  await game.page.locator("#w-HintKnop").waitFor({state: "visible"});
+  await game.frames(2);
+  assert.equal(await game.probe("line_state", 400), 0);
+  const left = await game.page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+  const expected = Object.fromEntries(UNRELATED_KEYS.map((name, i) => [name, `other ${i}`]));
+  Object.assign(expected, {NummerSpel: "1", SchermKleur: "3"});
+  assert.deepEqual(left, expected);
+  await game.page.context().close();
+});
+
 test("a stored line state that is not a whole number reads as a thin line", async () => {
   const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.page.evaluate(() => {
