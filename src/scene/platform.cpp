@@ -39,6 +39,11 @@ void Platform::Frame(double seconds) {
   routines.RunDue();
 }
 
+double Platform::NextFrameIn() const {
+  if (reload_requested_ || !input.touches.empty()) return 0;
+  return routines.NextDueIn();
+}
+
 void Platform::PressBegin(int pointer, Handle target, Vec2 position) {
   if (target == kNone || !scene.Alive(target) || scene.PressesBlocked()) return;
   PressHandler* handler = scene.GetPressHandler(target);

@@ -40,6 +40,10 @@ class Platform {
 
   // One displayed frame: the clock, then a pending reload, or per-frame behaviours and routines.
   void Frame(double seconds);
+  // Game seconds until the game needs a frame of its own accord: 0 while a touch is down, a
+  // reload waits or a routine goes on at the next frame; infinity when only input or a
+  // change from outside can make anything happen.
+  double NextFrameIn() const;
   std::uint64_t SceneFrame() const { return frame_number_ - scene_started_at_; }
   SceneContent* Content() const { return content_.get(); }
 

@@ -1,6 +1,7 @@
 #include "scene/routines.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace scene {
 
@@ -27,6 +28,13 @@ void Routines::Start(Step step) {
   Running_ r{std::move(step), 0};
   const Resume first = r.step();
   if (Schedule(r, first)) routines_.push_back(std::move(r));
+}
+
+double Routines::NextDueIn() const {
+  double first = std::numeric_limits<double>::infinity();
+  for (const Running_& r : routines_) first = std::min(first, r.due);
+  // A step due within the slack runs at the next frame.
+  return first - clock_.Now() <= kTimeSlack ? 0 : first - clock_.Now();
 }
 
 void Routines::RunDue() {

@@ -40,6 +40,9 @@ class Routines {
   // step. Routines started during this call wait for a later frame.
   void RunDue();
   std::size_t Running() const { return routines_.size(); }
+  // Game seconds until a routine's next step is due: 0 when one goes on at the next frame,
+  // infinity when none is running.
+  double NextDueIn() const;
   void Clear() { routines_.clear(); }
 
  private:

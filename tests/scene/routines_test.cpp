@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -66,6 +67,26 @@ TEST(Routines, ARoutineStartedByAStepWaitsForTheNextFrame) {
   EXPECT_EQ(order, (std::vector<char>{'a', 'b'}));
   loop.Frame();
   EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c'}));
+}
+
+// What the front end asks before it lets the page sleep.
+TEST(Routines, NextDueInSaysHowLongTheEarliestWaitStillRuns) {
+  Loop loop;
+  EXPECT_EQ(loop.routines.NextDueIn(), std::numeric_limits<double>::infinity()) << "none running";
+  loop.routines.Start([waited = false]() mutable {
+    if (waited) return scene::Resume::End();
+    waited = true;
+    return scene::Resume::After(2.5);
+  });
+  EXPECT_NEAR(loop.routines.NextDueIn(), 2.5, 1e-5);
+  loop.clock.Advance(1);
+  EXPECT_NEAR(loop.routines.NextDueIn(), 1.5, 1e-5);
+  loop.routines.Start([step = 0]() mutable { return step++ == 0 ? scene::Resume::NextFrame() : scene::Resume::End(); });
+  EXPECT_EQ(loop.routines.NextDueIn(), 0) << "a routine that goes on at the next frame";
+  loop.Frame();
+  EXPECT_NEAR(loop.routines.NextDueIn(), 1.5 - 1.0 / 60, 1e-5);
+  loop.clock.Advance(1.5 - 1.0 / 60);
+  EXPECT_EQ(loop.routines.NextDueIn(), 0) << "the wait has run out";
 }
 
 }  // namespace

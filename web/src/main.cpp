@@ -15,13 +15,9 @@ EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
 
-EM_BOOL OnFrame(double now_ms, void*) {
-  game->Frame(now_ms);
-  return EM_TRUE;
-}
-
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
   game->Resize();
+  game->loop.Soon();
   return EM_FALSE;
 }
 
@@ -34,6 +30,7 @@ EM_BOOL OnContextLost(int, const void*, void*) {
 
 EM_BOOL OnContextRestored(int, const void*, void*) {
   game->renderer = std::make_unique<Renderer>();
+  game->loop.Soon();
   return EM_TRUE;
 }
 
@@ -43,7 +40,10 @@ WebGame* RunningGame() { return game; }
 
 // The DOM buttons press through the widget model, which knows whether they may.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
-  if (game != nullptr && handle >= 0 && handle < game->platform.widgets.Count()) game->platform.widgets.Press(scene::WidgetHandle(handle));
+  if (game == nullptr || handle < 0 || handle >= game->platform.widgets.Count()) return;
+  game->BeforeInput();
+  game->platform.widgets.Press(scene::WidgetHandle(handle));
+  game->AfterInput();
 }
 
 int main() {
@@ -54,8 +54,12 @@ int main() {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.antialias = EM_TRUE;
+  // Multisampling costs a dense screen's context most of the start and every frame much of
+  // its time; with two or more pixels to the CSS pixel edges stay smooth without it.
+  attributes.antialias = emscripten_get_device_pixel_ratio() < 2;
   attributes.stencil = EM_FALSE;
+  // Everything the renderer uses is WebGL2's own; turning on every extension costs the start.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
   if (context <= 0) {
     js_say_no_webgl2();
@@ -66,6 +70,6 @@ int main() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
   emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);
   emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
-  emscripten_request_animation_frame_loop(OnFrame, nullptr);
+  game->loop.Soon();
   return 0;
 }

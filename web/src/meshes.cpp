@@ -43,6 +43,19 @@ scene::Vec3 Around(int segment, int segments, float y, float radius) {
   return {radius * std::cos(a), y, radius * std::sin(a)};
 }
 
+// A flat end of the unit cylinder at height y, facing away from the middle: a fan from one
+// rim corner, which needs two triangles fewer than one from the centre.
+void Cap(Builder& b, int segments, float y) {
+  const scene::Vec3 n{0, y, 0};
+  const std::uint16_t first = b.Vertex(Around(0, segments, y, 1), n);
+  std::uint16_t last = b.Vertex(Around(1, segments, y, 1), n);
+  for (int s = 2; s < segments; ++s) {
+    const std::uint16_t rim = b.Vertex(Around(s, segments, y, 1), n);
+    b.Triangle(first, last, rim);
+    last = rim;
+  }
+}
+
 }  // namespace
 
 Mesh MakeSphere(int segments, int rings) {
@@ -67,7 +80,7 @@ Mesh MakeSphere(int segments, int rings) {
   return mesh;
 }
 
-Mesh MakeCylinder(int segments) {
+Mesh MakeCylinder(int segments, Ends ends) {
   Mesh mesh;
   Builder b(mesh);
   for (int s = 0; s < segments; ++s) {
@@ -76,17 +89,8 @@ Mesh MakeCylinder(int segments) {
     b.Quad(b.Vertex({out.x, -1, out.z}, out), b.Vertex({next.x, -1, next.z}, next),
            b.Vertex({next.x, 1, next.z}, next), b.Vertex({out.x, 1, out.z}, out));
   }
-  for (const float y : {-1.0F, 1.0F}) {
-    const scene::Vec3 n{0, y, 0};
-    const std::uint16_t centre = b.Vertex(n, n);
-    const std::uint16_t first = b.Vertex(Around(0, segments, y, 1), n);
-    std::uint16_t last = first;
-    for (int s = 1; s <= segments; ++s) {
-      const std::uint16_t rim = s == segments ? first : b.Vertex(Around(s, segments, y, 1), n);
-      b.Triangle(centre, last, rim);
-      last = rim;
-    }
-  }
+  if (ends == Ends::Both) Cap(b, segments, -1);
+  if (ends != Ends::None) Cap(b, segments, 1);
   return mesh;
 }
 

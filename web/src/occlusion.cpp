@@ -1,5 +1,6 @@
 #include "occlusion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,4 +64,40 @@ int HidingBackground(const scene::SceneGraph& graph, const std::vector<Batch>& b
     if (hides) return static_cast<int>(i);
   }
   return -1;
+}
+
+std::optional<PixelBox> BackgroundBox(const scene::SceneGraph& graph, const std::vector<Batch>& batches,
+                                      std::size_t background, const View& view, int pixel_width, int pixel_height) {
+  const Batch& b = batches[background];
+  if (b.shape != scene::Shape::Background || b.data.size() != kInstanceFloats || !FillsView(PlaneOf(graph, b), view)) {
+    return std::nullopt;
+  }
+  // The corners of every other batch's bounding cube, in CSS pixels; one behind the camera
+  // could land anywhere.
+  float left = view.width, right = 0, bottom = view.height, top = 0;
+  for (std::size_t j = 0; j < batches.size(); ++j) {
+    const Batch& other = batches[j];
+    if (j == background || other.data.empty()) continue;
+    const scene::Vec3 s = graph.LocalScale(other.root);
+    const float radius = other.radius * std::fmax(std::fabs(s.x), std::fmax(std::fabs(s.y), std::fabs(s.z)));
+    const scene::Vec3 centre = InWorld(graph, other.root, other.centre);
+    for (int corner = 0; corner < 8; ++corner) {
+      const scene::Vec3 at = centre + scene::Vec3{corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
+                                                  corner & 4 ? radius : -radius};
+      const scene::Vec2 p = view.ToPixel(at);
+      if (p.x == -1 && p.y == -1) return PixelBox{0, 0, pixel_width, pixel_height};
+      left = std::fmin(left, p.x);
+      right = std::fmax(right, p.x);
+      bottom = std::fmin(bottom, p.y);
+      top = std::fmax(top, p.y);
+    }
+  }
+  if (right < left || top < bottom) return PixelBox{};
+  // Whole pixels of the drawing buffer, one more all round.
+  const float to_pixels = static_cast<float>(pixel_width) / view.width;
+  const int x0 = std::clamp(static_cast<int>(std::floor(left * to_pixels)) - 1, 0, pixel_width);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(right * to_pixels)) + 1, 0, pixel_width);
+  const int y0 = std::clamp(static_cast<int>(std::floor(bottom * to_pixels)) - 1, 0, pixel_height);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(top * to_pixels)) + 1, 0, pixel_height);
+  return PixelBox{x0, y0, x1 - x0, y1 - y0};
 }

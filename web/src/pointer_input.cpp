@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kMouse = -1;
+constexpr int kMouse = PointerInput::kMouse;
 constexpr int kPinchA = -2;
 constexpr int kPinchB = -3;
 // A wheel notch (about 100 pixels) closes or spreads the pinch by 50 pixels: 5 degrees.
@@ -19,6 +19,7 @@ PointerInput& Of(void* user) { return *static_cast<PointerInput*>(user); }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   PointerInput& input = Of(user);
+  input.before();
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
@@ -32,12 +33,16 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
       input.Up(id, pixel);
     }
   }
+  input.after();
   // Keeps the browser from scrolling, zooming and sending mouse events after the touch.
   return EM_TRUE;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   PointerInput& input = Of(user);
+  // The mouse moves over the page all the time; only a held button makes that a drag.
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && !input.MouseHeld()) return EM_FALSE;
+  input.before();
   const scene::Vec2 pixel = input.Pixel(e->clientX, e->clientY);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
     input.Down(kMouse, pixel);
@@ -46,18 +51,24 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) {
     input.Up(kMouse, pixel);
   }
+  input.after();
   return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
   const double unit = e->deltaMode == DOM_DELTA_LINE ? 16 : e->deltaMode == DOM_DELTA_PAGE ? 400 : 1;
-  Of(user).Wheel(static_cast<float>(e->deltaY * unit));
+  PointerInput& input = Of(user);
+  input.before();
+  input.Wheel(static_cast<float>(e->deltaY * unit));
+  input.after();
   return EM_TRUE;
 }
 
 }  // namespace
 
-PointerInput::PointerInput(scene::Platform& platform, const View& view) : platform_(platform), view_(view) {
+PointerInput::PointerInput(scene::Platform& platform, const View& view, std::function<void()> before_input,
+                           std::function<void()> after_input)
+    : before(std::move(before_input)), after(std::move(after_input)), platform_(platform), view_(view) {
   const char* canvas = "#canvas";
   emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "scene/platform.h"
@@ -9,8 +10,9 @@
 // mouse button is one more touch; a wheel turn is a two-finger pinch for one frame.
 class PointerInput {
  public:
-  // Listens on the canvas "#canvas", which fills the window from its top left corner.
-  PointerInput(scene::Platform& platform, const View& view);
+  // Listens on the canvas "#canvas", which fills the window from its top left corner;
+  // `before` and `after` run around every event the game hears of.
+  PointerInput(scene::Platform& platform, const View& view, std::function<void()> before, std::function<void()> after);
   PointerInput(const PointerInput&) = delete;
   PointerInput& operator=(const PointerInput&) = delete;
 
@@ -23,6 +25,10 @@ class PointerInput {
   void Wheel(float pixels);
   // Window coordinates (y down) into the game's pixels (y up).
   scene::Vec2 Pixel(long client_x, long client_y) const;
+  bool MouseHeld() { return Find(kMouse) != nullptr; }
+
+  static constexpr int kMouse = -1;
+  const std::function<void()> before, after;
 
  private:
   struct Pointer {

@@ -2,7 +2,6 @@
 
 #include "digit_atlas.h"
 #include "meshes.h"
-#include "occlusion.h"
 
 namespace {
 
@@ -40,8 +39,11 @@ Renderer::MeshBuffers Renderer::Load(const Mesh& mesh) {
 Renderer::Renderer()
     : ball_(Load(MakeSphere(48, 32))),
       bullet_(Load(MakeSphere(12, 8))),
-      rod_(Load(MakeCylinder(8))),
-      disc_(Load(MakeCylinder(32))),
+      // Where lines meet, each rod's ends lie inside its neighbours.
+      rod_(Load(MakeCylinder(8, Ends::None))),
+      disc_(Load(MakeCylinder(32, Ends::Both))),
+      // A marker's lower face lies inside its disc.
+      marker_(Load(MakeCylinder(32, Ends::Top))),
       // The background must fill the widest view the field of view allows.
       plane_(Load(MakePlane(kBackgroundHalfSize))),
       glyph_(Load(MakePlane(0.5F))),
@@ -50,7 +52,6 @@ Renderer::Renderer()
       atlas_(MakeDigitAtlas()) {
   glEnable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(0, 0, 0, 1);
 }
 
 const Renderer::MeshBuffers& Renderer::MeshFor(scene::Shape shape) const {
@@ -60,11 +61,12 @@ const Renderer::MeshBuffers& Renderer::MeshFor(scene::Shape shape) const {
     case scene::Shape::Rod: return rod_;
     case scene::Shape::Background: return plane_;
     case scene::Shape::Label: return glyph_;
+    case scene::Shape::NumberMarker: return marker_;
     default: return disc_;
   }
 }
 
-void Renderer::Upload(const Batch& batch, GpuBatch& gpu) {
+void Renderer::Upload(const Batch& batch, const std::vector<float>& data, GpuBatch& gpu) {
   const bool glyph = batch.shape == scene::Shape::Label;
   const int floats = glyph ? kGlyphFloats : kInstanceFloats;
   if (gpu.vao == 0) {
@@ -90,9 +92,9 @@ void Renderer::Upload(const Batch& batch, GpuBatch& gpu) {
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.data.size() * sizeof(float)), batch.data.data(),
-               GL_DYNAMIC_DRAW);
-  gpu.count = static_cast<GLsizei>(batch.data.size() / static_cast<std::size_t>(floats));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+  gpu.count = static_cast<GLsizei>(data.size() / static_cast<std::size_t>(floats));
+  gpu.culled = &data != &batch.data;
 }
 
 bool Renderer::Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const {
@@ -112,8 +114,9 @@ void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
     const std::vector<Batch>& all = batches_.All();
     gpu_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i].changed || gpu_[i].vao == 0) Upload(all[i], gpu_[i]);
+      if (all[i].changed || gpu_[i].vao == 0) Upload(all[i], all[i].data, gpu_[i]);
     }
+    far_side_.Prepare(all);
   }
 
   // Behind a background that fills the view the picture is one flat colour, which need not
@@ -127,11 +130,27 @@ void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
     flat_.reset();
   }
 
+  // A background that fills the view shows its flat colour wherever nothing stands before
+  // it, which the clear gives for far less than drawing the plane there: a hiding one is not
+  // drawn at all, another only within the box of everything else.
+  scene::Rgba clear{0, 0, 0, 1};
+  int backdrop = hiding;
+  std::optional<PixelBox> box;
+  const std::vector<Batch>& all = batches_.All();
+  for (std::size_t i = 0; i < all.size() && hiding < 0 && !box; ++i) {
+    box = BackgroundBox(graph, all, i, view, pixel_width, pixel_height);
+    if (box) backdrop = static_cast<int>(i);
+  }
+  if (backdrop >= 0) clear = ColourOf(graph, all[static_cast<std::size_t>(backdrop)]);
   glViewport(0, 0, pixel_width, pixel_height);
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   draw_calls_ = 0;
-  DrawShapes(graph, view, hiding);
-  if (hiding < 0) DrawGlyphs(graph, view);
+  triangles_ = 0;
+  ++pictures_;
+  if (hiding >= 0) return;
+  DrawShapes(graph, view, backdrop, box);
+  DrawGlyphs(graph, view);
   glBindVertexArray(0);
 }
 
@@ -150,7 +169,8 @@ void Renderer::SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint
   glUniform3f(scale, s.x, s.y, s.z);
 }
 
-void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view, int only) {
+void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view, int backdrop,
+                          const std::optional<PixelBox>& box) {
   glUseProgram(shapes_.id);
   glUniformMatrix4fv(shapes_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
   // Light from over the viewer's left shoulder, fixed to the camera.
@@ -165,21 +185,41 @@ void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view, int 
   for (const scene::Shape pass : {scene::Shape::Disc, scene::Shape::NumberMarker, scene::Shape::Rod,
                                   scene::Shape::Bullet, scene::Shape::BallBody, scene::Shape::Background}) {
     for (std::size_t i = 0; i < all.size(); ++i) {
-      const bool wanted = only < 0 || static_cast<std::size_t>(only) == i;
-      if (wanted && all[i].shape == pass && gpu_[i].count > 0) DrawShape(graph, all[i], gpu_[i]);
+      if (all[i].shape != pass || all[i].data.empty()) continue;
+      const bool boxed = box && static_cast<int>(i) == backdrop;
+      if (boxed) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box->x, box->y, box->width, box->height);
+      }
+      DrawShape(graph, view, i);
+      if (boxed) glDisable(GL_SCISSOR_TEST);
     }
   }
 }
 
-void Renderer::DrawShape(const scene::SceneGraph& graph, const Batch& b, const GpuBatch& gpu) {
+void Renderer::DrawShape(const scene::SceneGraph& graph, const View& view, std::size_t i) {
+  const Batch& b = batches_.All()[i];
+  GpuBatch& gpu = gpu_[i];
   const scene::Rgba colour = ColourOf(graph, b);
   if (colour.a <= 0) return;
+  // The far side's instances are left out while the ball turns; the buffer is written again
+  // only when the set seen changes.
+  if (far_side_.Cull(graph, batches_.All(), i, view, seen_)) {
+    if (!gpu.culled || seen_ != gpu.seen) {
+      gpu.seen.swap(seen_);
+      Upload(b, gpu.seen, gpu);
+    }
+  } else if (gpu.culled) {
+    Upload(b, b.data, gpu);
+  }
+  if (gpu.count == 0) return;
   SetRoot(graph, b.root, shapes_.root_position, shapes_.root_rotation, shapes_.root_scale);
   glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);
   glUniform1f(shapes_.lit, b.shape == scene::Shape::Background ? 0.0F : 1.0F);
   glBindVertexArray(gpu.vao);
   glDrawElementsInstanced(GL_TRIANGLES, MeshFor(b.shape).count, GL_UNSIGNED_SHORT, nullptr, gpu.count);
   ++draw_calls_;
+  triangles_ += MeshFor(b.shape).count / 3 * gpu.count;
 }
 
 void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
@@ -201,5 +241,6 @@ void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
     glBindVertexArray(gpu_[i].vao);
     glDrawElementsInstanced(GL_TRIANGLES, glyph_.count, GL_UNSIGNED_SHORT, nullptr, gpu_[i].count);
     ++draw_calls_;
+    triangles_ += glyph_.count / 3 * gpu_[i].count;
   }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "batches.h"
+#include "far_side.h"
+#include "occlusion.h"
 #include "shaders.h"
 #include "view.h"
 
@@ -22,6 +24,9 @@ class Renderer {
   void Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height);
   // Of the last drawing.
   int DrawCalls() const { return draw_calls_; }
+  int Triangles() const { return triangles_; }
+  // Drawings so far; an undrawn frame adds none.
+  int Pictures() const { return pictures_; }
 
  private:
   struct MeshBuffers {
@@ -31,22 +36,26 @@ class Renderer {
   struct GpuBatch {
     GLuint vao = 0, instances = 0;
     GLsizei count = 0;
+    bool culled = false;        // the buffer holds only the instances of `seen`
+    std::vector<float> seen;    // of the last culled drawing
   };
 
   static MeshBuffers Load(const struct Mesh& mesh);
   const MeshBuffers& MeshFor(scene::Shape shape) const;
-  void Upload(const Batch& batch, GpuBatch& gpu);
+  void Upload(const Batch& batch, const std::vector<float>& data, GpuBatch& gpu);
   bool Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const;
   static scene::Rgba ColourOf(const scene::SceneGraph& graph, const Batch& batch);
-  // Every shape batch, or only batch `only` when it is 0 or more.
-  void DrawShapes(const scene::SceneGraph& graph, const View& view, int only);
-  void DrawShape(const scene::SceneGraph& graph, const Batch& batch, const GpuBatch& gpu);
+  // Every shape batch; batch `backdrop` only within `box` when there is one.
+  void DrawShapes(const scene::SceneGraph& graph, const View& view, int backdrop, const std::optional<PixelBox>& box);
+  void DrawShape(const scene::SceneGraph& graph, const View& view, std::size_t i);
   void DrawGlyphs(const scene::SceneGraph& graph, const View& view);
   void SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation, GLint scale) const;
 
   Batches batches_;
+  FarSide far_side_;
   std::vector<GpuBatch> gpu_;
-  MeshBuffers ball_, bullet_, rod_, disc_, plane_, glyph_;
+  std::vector<float> seen_;  // scratch of the culling
+  MeshBuffers ball_, bullet_, rod_, disc_, marker_, plane_, glyph_;
   ShapeProgram shapes_;
   GlyphProgram glyphs_;
   GLuint atlas_ = 0;
@@ -55,5 +64,7 @@ class Renderer {
   View drawn_view_;
   int drawn_width_ = 0, drawn_height_ = 0;
   int draw_calls_ = 0;
+  int triangles_ = 0;
+  int pictures_ = 0;
   std::optional<scene::Rgba> flat_;  // the colour of the last picture when it was one flat colour
 };

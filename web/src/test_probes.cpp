@@ -79,10 +79,13 @@ EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {
   const scene::Vec3 centre = g.WorldPosition(ball);
   const scene::Quat turn = scene::FromTo(g.WorldPosition(Target(line)) - centre, game.platform.camera.position - centre);
   g.SetWorldRotation(ball, turn * g.WorldRotation(ball));
+  game.loop.Soon();
 }
 
 EMSCRIPTEN_KEEPALIVE double quorbel_test_game_ms() { return RunningGame()->game_ms; }
 EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work_ms; }
 EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer->DrawCalls(); }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_triangles() { return RunningGame()->renderer->Triangles(); }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_pictures() { return RunningGame()->renderer->Pictures(); }
 
 }  // extern "C"

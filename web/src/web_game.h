@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "dom_widgets.h"
+#include "frame_loop.h"
 #include "pointer_input.h"
 #include "renderer.h"
 #include "scene/platform.h"
@@ -15,9 +16,19 @@
 struct WebGame {
   WebGame();
 
-  // One animation frame at `now_ms` of the page's clock.
+  // One animation frame at `now_ms` of the page's clock; it asks for the next one only when
+  // the game needs it.
   void Frame(double now_ms);
   void Resize();
+  // Input between frames: the game clock first catches up with the page's, so that a press
+  // begun after a rest measures only itself; after it, what the input changed is drawn at
+  // once, in the display frame of the input, and the next frame is asked for.
+  void BeforeInput();
+  void AfterInput();
+  // Mirrors the widgets and draws the scene as they are now.
+  void Paint();
+  // The game seconds from the clock's last reckoning to `now_ms`, within the allowance.
+  double CatchUpClock(double now_ms);
 
   WebStore store;
   WebDevice device;
@@ -26,13 +37,18 @@ struct WebGame {
   View view;
   // Made anew when the browser gives back a lost context; none while it is lost.
   std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
-  PointerInput input{platform, view};
+  PointerInput input{platform, view, [this] { BeforeInput(); }, [this] { AfterInput(); }};
   DomWidgets widgets;
+  FrameLoop loop{[this](double now_ms) { Frame(now_ms); }};
 
   int pixel_width = 0, pixel_height = 0;
   int scenes_started = 0;
   int scenes_mirrored = 0;
-  double last_ms = -1;
+  // The page's time that the game clock has reached, and how far the clock may still go at
+  // the next catch-up: a long frame's worth while frames run, a wait's length while the game
+  // waits, and one frame after a rest, which is no game time.
+  double clock_ms = -1;
+  double clock_allowance = 1.0 / 60;
   double game_ms = 0;  // of the last frame: the game's own frame
   double work_ms = 0;  // and everything of it, drawing included
   bool announced_playable = false;

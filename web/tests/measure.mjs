@@ -1,70 +1,328 @@
-// Prints the web build's figures: file sizes (raw and gzip), time from navigation to the first
-// playable frame (median of 5, release build), C++ time per frame while a finger turns the
-// ball and draw calls per frame (test build). Needs both builds:
-//   bash scripts/build-web.sh && bash scripts/build-web.sh --test && node web/tests/measure.mjs
+// Prints the figures as one table: the native benchmarks' results (when their folder is
+// given) and the browser figures on a phone and a desktop profile. The release build gives
+// the sizes, the first visit, the start and the idle page; the test build, whose probes
+// count what is drawn, gives the tap and the turning. Run by scripts/figures.sh:
+//   node web/tests/measure.mjs [folder of the native results]
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import {Game, launchBrowser, newPhone, serveSite, RELEASE_SITE, TEST_SITE} from "./harness.mjs";
+import {launchBrowser, serveSite, RELEASE_SITE, TEST_SITE} from "./harness.mjs";
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // The page's clock ticks in 0.1 ms steps, so a mean over many frames says more than one frame.
 const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-const kb = (n) => (n / 1024).toFixed(1).padStart(7) + " KB";
+const gzipSize = (bytes) => zlib.gzipSync(bytes, {level: 9}).length;
+const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+const ms = (x, digits = 1) => `${x.toFixed(digits)} ms`;
 
-let raw = 0, packed = 0;
-console.log("file            raw        gzip");
-for (const name of ["quorbel.wasm", "quorbel.js", "index.html", "style.css"]) {
-  const bytes = fs.readFileSync(path.join(RELEASE_SITE, name));
-  const gz = zlib.gzipSync(bytes, {level: 9}).length;
-  raw += bytes.length;
-  packed += gz;
-  console.log(`${name.padEnd(14)}${kb(bytes.length)} ${kb(gz)}`);
+const PROFILES = {
+  phone: {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true, locale: "en-US"},
+  desktop: {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, locale: "en-US"},
+};
+const LOADS = 7;
+
+const rows = [];
+const row = (figure, phone, desktop = "", goal = "") => rows.push([figure, phone, desktop, goal]);
+// What is being measured, on the error stream, since the table comes only at the end.
+const note = (what) => process.stderr.write(`measuring ${what}\n`);
+
+// --- native ---------------------------------------------------------------------------------
+
+// Google Benchmark's JSON: the median of a benchmark's repetitions, in its own unit.
+function benchMedian(folder, file, name) {
+  // Counters of aggregates can be NaN, which JSON has no word for.
+  const report = JSON.parse(fs.readFileSync(path.join(folder, file), "utf8").replace(/\bNaN\b/g, "null"));
+  const hit = report.benchmarks.find((b) => b.run_name.startsWith(name) && b.aggregate_name === "median");
+  return `${hit.real_time.toFixed(hit.time_unit === "ms" ? 2 : 1)} ${hit.time_unit === "us" ? "µs" : hit.time_unit}`;
 }
-console.log(`${"total".padEnd(14)}${kb(raw)} ${kb(packed)}   (goal: under 150 KB gzip)`);
+
+function nativeRows(folder) {
+  row("board build (scene start to playable, native)", benchMedian(folder, "bouw.json", "BM_BouwHetBord"));
+  row("one tap (press end, native)", benchMedian(folder, "tik.json", "BM_Tik/"));
+  row("hint search: untouched board", benchMedian(folder, "hint.json", "BM_ZoekOnaangeraakt"));
+  row("hint search: half decided", benchMedian(folder, "hint.json", "BM_ZoekHalf"));
+  row("hint search: nothing found", benchMedian(folder, "hint.json", "BM_ZoekNietsGevonden"));
+  const proof = fs.readFileSync(path.join(folder, "oplosser.txt"), "utf8").match(/proof median ([\d.]+) ms, worst ([\d.]+) ms/);
+  row("uniqueness proof over the catalogue (median, worst)", `${proof[1]} ms, ${proof[2]} ms`);
+}
+
+// --- browser --------------------------------------------------------------------------------
+
+// Every request the server answers, with what a compressing host would send for it.
+function countRequests(site) {
+  const served = [];
+  site.server.on("request", (request, response) => {
+    response.on("finish", () => {
+      const name = new URL(request.url, "http://localhost").pathname;
+      const file = path.join(RELEASE_SITE, name.endsWith("/") ? name + "index.html" : name);
+      const bytes = response.statusCode === 200 && fs.existsSync(file) ? gzipSize(fs.readFileSync(file)) : 0;
+      served.push({name, status: response.statusCode, bytes});
+    });
+  });
+  return served;
+}
+
+function payloadRow() {
+  let packed = 0;
+  for (const name of ["index.html", "style.css", "quorbel.js", "quorbel.wasm"]) {
+    packed += gzipSize(fs.readFileSync(path.join(RELEASE_SITE, name)));
+  }
+  row("payload (page, style, script, WebAssembly), gzip", kb(packed), "", "under 80 KB");
+  return packed;
+}
+
+// Counts the page's animation frame callbacks, the game's and ours alike.
+const COUNT_FRAME_CALLBACKS = () => {
+  window.frameCallbacks = 0;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    window.frameCallbacks++;
+    callback(time);
+  });
+};
+
+async function untilPlayable(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.playable === "yes", null, {timeout: 15000});
+}
+
+// The opening's explanation comes after a moment; closing it leaves the ball to play on.
+async function closeExplanation(page, touch) {
+  const panel = page.locator("#w-StartUitlegCanvas");
+  await panel.waitFor({state: "visible", timeout: 10000});
+  const box = await page.locator("#w-TerugNaarSpelText").boundingBox();
+  if (touch) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  else await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await panel.waitFor({state: "hidden"});
+  await page.waitForTimeout(300);
+}
+
+async function firstVisit(browser, address, served) {
+  const context = await browser.newContext(PROFILES.phone);
+  const page = await context.newPage();
+  served.length = 0;
+  await page.goto(address);
+  await untilPlayable(page);
+  // A page that never registers its worker still counts what it fetched by then.
+  await page.evaluate(() => Promise.race([navigator.serviceWorker.ready, new Promise((done) => setTimeout(done, 3000))]));
+  await page.waitForTimeout(1000);
+  await context.close();
+  return {bytes: served.reduce((sum, s) => sum + s.bytes, 0), requests: served.length};
+}
+
+async function loads(browser, profile, address) {
+  const playable = [], painted = [];
+  for (let i = 0; i < LOADS; i++) {
+    const context = await browser.newContext(PROFILES[profile]);
+    const page = await context.newPage();
+    await page.goto(address);
+    await untilPlayable(page);
+    const [p, f] = await page.evaluate(() => [
+      performance.getEntriesByName("quorbel-playable")[0].startTime,
+      performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN]);
+    playable.push(p);
+    painted.push(f);
+    await context.close();
+  }
+  return {playable: median(playable), painted: median(painted)};
+}
+
+// Main-thread time and frame callbacks per second on the ball at rest.
+async function idle(browser, profile, address) {
+  const context = await browser.newContext(PROFILES[profile]);
+  await context.addInitScript(COUNT_FRAME_CALLBACKS);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  await page.goto(address);
+  await untilPlayable(page);
+  await closeExplanation(page, profile === "phone");
+  await page.waitForTimeout(500);
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const seconds = 3;
+  const before = await busy();
+  const callbacks = await page.evaluate(() => window.frameCallbacks);
+  await page.waitForTimeout(seconds * 1000);
+  const taskMs = ((await busy()) - before) * 1000;
+  const perSecond = ((await page.evaluate(() => window.frameCallbacks)) - callbacks) / seconds;
+  await context.close();
+  return {msPerSecond: taskMs / seconds, callbacks: perSecond};
+}
+
+// Until the end of the page's next rendering update that shows a new drawing, from the
+// input event's own time stamp.
+const WATCH_TAPS = () => {
+  window.tapTimes = [];
+  const onRelease = (event) => {
+    const start = event.timeStamp;
+    const drawn = Module._quorbel_test_pictures();
+    const check = () => requestAnimationFrame(() => {
+      const afterPaint = new MessageChannel();
+      afterPaint.port1.onmessage = () => {
+        if (Module._quorbel_test_pictures() > drawn) window.tapTimes.push(performance.now() - start);
+        else check();
+      };
+      afterPaint.port2.postMessage(0);
+    });
+    check();
+  };
+  addEventListener("touchend", onRelease, {capture: true});
+  addEventListener("mouseup", onRelease, {capture: true});
+};
+
+const probe = (page, name, ...args) => page.evaluate(([n, a]) => Module[`_quorbel_test_${n}`](...a), [name, args]);
+
+// A line near the middle of the ball's camera-facing side.
+async function middleLine(page, profile) {
+  const {width, height} = PROFILES[profile].viewport;
+  let best = 1, bestDistance = Infinity;
+  for (let n = 1; n <= 810; n += 7) {
+    if (!(await probe(page, "line_faces_camera", n))) continue;
+    const d = Math.hypot((await probe(page, "line_x", n)) - width / 2, (await probe(page, "line_y", n)) - height / 2);
+    if (d < bestDistance) [best, bestDistance] = [n, d];
+  }
+  return [await probe(page, "line_x", best), await probe(page, "line_y", best)];
+}
+
+async function settle(page, milliseconds = 200) {
+  await page.waitForTimeout(milliseconds);
+}
+
+// Tap latency, then a drag across the ball sampled frame by frame.
+async function playing(browser, profile, address) {
+  const touch = profile === "phone";
+  const context = await browser.newContext(PROFILES[profile]);
+  await context.addInitScript(WATCH_TAPS);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(address);
+  await untilPlayable(page);
+  await closeExplanation(page, touch);
+  const [x, y] = await middleLine(page, profile);
+  // Thin, thick, bullet and thin again, twice over.
+  for (let i = 0; i < 6; i++) {
+    if (touch) {
+      const point = {x, y, id: 0, radiusX: 4, radiusY: 4, force: 1};
+      await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [point]});
+      await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    } else {
+      await page.mouse.click(x, y);
+    }
+    await settle(page);
+  }
+  const taps = await page.evaluate(() => window.tapTimes);
+
+  await page.evaluate(() => {
+    window.frameSamples = [];
+    const sample = (time) => {
+      window.frameSamples.push([time, Module._quorbel_test_frame_ms(), Module._quorbel_test_game_ms(),
+                                Module._quorbel_test_draw_calls(), Module._quorbel_test_triangles()]);
+      if (!window.sampled) requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
+  const oneFrame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  const steps = 60;
+  const {width, height} = PROFILES[profile].viewport;
+  const at = (k) => [width * (0.25 + (0.5 * k) / steps), height * (0.6 - (0.2 * k) / steps)];
+  if (touch) {
+    const point = (k) => [{x: at(k)[0], y: at(k)[1], id: 0, radiusX: 4, radiusY: 4, force: 1}];
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(0)});
+    for (let k = 1; k <= steps; k++) {
+      await oneFrame();
+      await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(k)});
+    }
+    await oneFrame();
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  } else {
+    await page.mouse.move(...at(0));
+    await page.mouse.down();
+    for (let k = 1; k <= steps; k++) {
+      await oneFrame();
+      await page.mouse.move(...at(k));
+    }
+    await oneFrame();
+    await page.mouse.up();
+  }
+  const samples = await page.evaluate(() => {
+    window.sampled = true;
+    return window.frameSamples;
+  });
+  await context.close();
+  // The first samples are of the frames before the finger went down.
+  const turning = samples.slice(3, -2);
+  const gaps = turning.slice(1).map((s, i) => s[0] - turning[i][0]);
+  return {
+    tap: median(taps), interval: median(gaps), work: mean(turning.map((s) => s[1])), game: mean(turning.map((s) => s[2])),
+    draws: Math.max(...turning.map((s) => s[3])), triangles: Math.max(...turning.map((s) => s[4])),
+  };
+}
+
+// The frame interval of a page that only clears a canvas as large as the game's, every frame.
+async function floor(browser, profile) {
+  const context = await browser.newContext(PROFILES[profile]);
+  const page = await context.newPage();
+  await page.setContent("<canvas style='position:fixed;inset:0;width:100vw;height:100vh'></canvas>");
+  const interval = await page.evaluate(() => new Promise((done) => {
+    const canvas = document.querySelector("canvas");
+    canvas.width = innerWidth * devicePixelRatio;
+    canvas.height = innerHeight * devicePixelRatio;
+    const gl = canvas.getContext("webgl2", {alpha: false, antialias: false});
+    const times = [];
+    const frame = (time) => {
+      gl.clearColor(0, 0, 0, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      times.push(time);
+      if (times.length < 60) requestAnimationFrame(frame);
+      else done(times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b)[29]);
+    };
+    requestAnimationFrame(frame);
+  }));
+  await context.close();
+  return interval;
+}
+
+const nativeFolder = process.argv[2];
+if (nativeFolder) nativeRows(nativeFolder);
+const payload = payloadRow();
 
 const browser = await launchBrowser();
 try {
   const release = await serveSite(RELEASE_SITE);
-  const times = [];
-  for (let i = 0; i < 5; i++) {
-    const context = await newPhone(browser);
-    const page = await context.newPage();
-    await page.goto(release.address);
-    await page.waitForFunction(() => document.documentElement.dataset.playable === "yes");
-    times.push(await page.evaluate(() => performance.getEntriesByName("quorbel-playable")[0].startTime));
-    await context.close();
-  }
+  const served = countRequests(release);
+  note("the first visit");
+  const visit = await firstVisit(browser, release.address, served);
+  row("whole first visit (gzip bytes, requests)", `${kb(visit.bytes)} in ${visit.requests}`, "",
+      `under ${kb(1.1 * payload)}, each file once`);
+  note("the start");
+  const start = {phone: await loads(browser, "phone", release.address), desktop: await loads(browser, "desktop", release.address)};
+  row("first contentful paint (median of 7)", ms(start.phone.painted, 0), ms(start.desktop.painted, 0), "phone under 120 ms");
+  row("navigation to playable (median of 7)", ms(start.phone.playable, 0), ms(start.desktop.playable, 0), "phone under 220 ms");
+  note("the page at rest");
+  const rest = {phone: await idle(browser, "phone", release.address), desktop: await idle(browser, "desktop", release.address)};
+  row("idle main thread", `${rest.phone.msPerSecond.toFixed(1)} ms/s`, `${rest.desktop.msPerSecond.toFixed(1)} ms/s`, "under 1 ms/s");
+  row("idle frame callbacks", `${rest.phone.callbacks.toFixed(0)} /s`, `${rest.desktop.callbacks.toFixed(0)} /s`, "none");
   release.server.close();
-  console.log(`navigation to playable: median ${median(times).toFixed(0)} ms of ` +
-              `${times.map((t) => t.toFixed(0)).join(", ")}   (goal: under 300 ms)`);
 
   const site = await serveSite(TEST_SITE);
-  const context = await newPhone(browser);
-  const game = await Game.open(context, site.address);
-  await game.closeExplanation();
-  await game.page.evaluate(() => {
-    window.frameSamples = [];
-    const sample = (time) => {
-      window.frameSamples.push([Module._quorbel_test_frame_ms(), Module._quorbel_test_draw_calls(), time,
-                                Module._quorbel_test_game_ms()]);
-      requestAnimationFrame(sample);
-    };
-    requestAnimationFrame(sample);
-  });
-  await game.gesture([[100, 500]], [[300, 300]], 60);
-  const samples = await game.page.evaluate(() => window.frameSamples.splice(0));
-  const ms = samples.map((s) => s[0]);
-  const gameMs = samples.map((s) => s[3]);
-  const draws = samples.map((s) => s[1]);
-  const gaps = samples.slice(1).map((s, i) => s[2] - samples[i][2]);
-  console.log(`C++ per frame while turning: mean ${mean(ms).toFixed(3)} ms, median ${median(ms).toFixed(3)} ms, max ${Math.max(...ms).toFixed(3)} ms ` +
-              `over ${ms.length} frames   (goal: under 1 ms)`);
-  console.log(`  of which the game's own frame: mean ${mean(gameMs).toFixed(3)} ms, max ${Math.max(...gameMs).toFixed(3)} ms`);
-  console.log(`frame interval while turning: median ${median(gaps).toFixed(1)} ms (the browser's whole frame)`);
-  console.log(`draw calls per frame: ${Math.min(...draws)}..${Math.max(...draws)}   (goal: under 32)`);
-  await context.close();
+  note("taps and turning");
+  const play = {phone: await playing(browser, "phone", site.address), desktop: await playing(browser, "desktop", site.address)};
   site.server.close();
+  note("an empty canvas");
+  const empty = {phone: await floor(browser, "phone"), desktop: await floor(browser, "desktop")};
+  row("tap to painted (median of 6)", ms(play.phone.tap), ms(play.desktop.tap), "under 20 ms phone, 10 ms desktop");
+  row("empty-canvas frame interval (the floor)", ms(empty.phone), ms(empty.desktop));
+  row("frame interval while turning (median)", ms(play.phone.interval), ms(play.desktop.interval), "within 1.5× the floor");
+  row("C++ per frame while turning (mean: all, the game's own)", `${ms(play.phone.work, 2)}, ${ms(play.phone.game, 2)}`,
+      `${ms(play.desktop.work, 2)}, ${ms(play.desktop.game, 2)}`);
+  row("triangles per frame while turning", `${play.phone.triangles}`, `${play.desktop.triangles}`, "under 20k");
+  row("draw calls per frame while turning", `${play.phone.draws}`, `${play.desktop.draws}`);
 } finally {
   await browser.close();
 }
+
+const header = ["figure", "phone 390×844 @3, touch", "desktop 1280×800 @1", "goal"];
+const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+const line = (cells) => `| ${cells.map((c, i) => c.padEnd(widths[i])).join(" | ")} |`;
+console.log(line(header));
+console.log(`|${widths.map((w) => "-".repeat(w + 2)).join("|")}|`);
+for (const r of rows) console.log(line(r));
