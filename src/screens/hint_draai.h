@@ -11,7 +11,8 @@ class HintDraai {
  public:
   HintDraai(SpelOpzet& o, scene::Handle referentie, double wacht) : o_(&o), referentie_(referentie), wacht_(wacht) {}
   // One routine step. True while turning, with `verder` saying when to come back; false once
-  // the turning is over (nothing was done in this call then).
+  // the turning is over (nothing was done in this call then). On a device that asks for reduced
+  // motion the turning is one step, straight to the top.
   bool Stap(scene::Resume& verder);
 
  private:
@@ -22,6 +23,7 @@ class HintDraai {
   scene::Handle referentie_;
   double wacht_;
   int teller_ = 0;  // turning steps made
+  bool in_een_keer_ = false;
 };
 
 // Steps 0..3 of a blink: shown for 0.3 s, hidden for 0.2 s, twice.

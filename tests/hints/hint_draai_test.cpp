@@ -87,4 +87,18 @@ TEST_F(HintDraaiTest, APieceNearTheBottomIsSwungRoundFirst) {
   }());
 }
 
+TEST_F(HintDraaiTest, WithReducedMotionOneStepTakesThePieceStraightToTheTop) {
+  spel.device.SetReducedMotion(true);
+  const scene::Vec3 plekken[] = {{1.5F, -2.0F, 3.0F}, {1.0F, -4.6F, 1.0F}, {0.05F, 0, 0}, {0, 0, -5}, {0.5F, 4.9F, 0.3F}};
+  for (const scene::Vec3 p : plekken) {
+    spel.platform.scene.SetLocalRotation(o().Centrum, {});
+    const scene::Handle stuk = StukOp(p);
+    EXPECT_EQ(Stappen(stuk), 1);
+    const scene::Vec3 nu = g().WorldPosition(stuk);
+    EXPECT_NEAR(nu.x, 0, 1e-4);
+    EXPECT_NEAR(nu.y, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 1e-4);
+    EXPECT_NEAR(nu.z, 0, 1e-4);
+  }
+}
+
 }  // namespace

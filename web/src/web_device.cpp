@@ -17,6 +17,10 @@ EM_JS(void, js_open_address, (const char* address), {
   window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
 });
 
+EM_JS(int, js_prefers_reduced_motion, (), {
+  return matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 std::string WebDevice::LanguageTag() const {
   char* text = js_language_tag();
   std::string tag(text);
@@ -25,3 +29,5 @@ std::string WebDevice::LanguageTag() const {
 }
 
 void WebDevice::OpenAddress(const std::string& address) { js_open_address(address.c_str()); }
+
+bool WebDevice::PrefersReducedMotion() const { return js_prefers_reduced_motion() == 1; }
