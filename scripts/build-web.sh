@@ -16,12 +16,12 @@ fi
 
 emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUORBEL_WERROR=ON \
   -DQUORBEL_WEB_TESTING="$testing" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target quorbel
+cmake --build "$dir" -j"$(nproc)" --target quorbel quorbel_worker
 
 site="$dir/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$dir/quorbel.js" "$dir/quorbel.wasm" "$site/"
+cp "$dir/quorbel.js" "$dir/quorbel.wasm" "$dir/quorbel_worker.js" "$dir/quorbel_worker.wasm" "$site/"
 cp web/index.html web/style.css web/manifest.webmanifest web/icon.svg web/privacy.html web/privacy.css "$site/"
 # Everything in the site is kept for offline play: this folder is the one list of its files.
 files=$(cd "$site" && ls | tr '\n' ' ' | sed 's/ $//')

@@ -15,3 +15,13 @@ target_link_options(quorbel PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sTEXTDECODER=2 -sSUPPORT_ERRNO=0)
+
+# The generation worker: the same generator the native tools run, answering requests by
+# puzzle number off the page's thread.
+add_executable(quorbel_worker ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.cpp)
+target_link_libraries(quorbel_worker PRIVATE quorbel_generation)
+set_target_properties(quorbel_worker PROPERTIES SUFFIX ".js" LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.js)
+target_link_options(quorbel_worker PRIVATE
+  -sENVIRONMENT=worker -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sSUPPORT_ERRNO=0
+  -sEXPORTED_FUNCTIONS=_quorbel_generate -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  --pre-js ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.js)

@@ -50,12 +50,6 @@ bool Eenduidig(const Profiel& p, const AntwoordRij& antwoord, const SchijfRij& s
 
 }  // namespace
 
-int Moeilijkheid(const HintKetenUitkomst& keten) {
-  int laat = 0;
-  for (int stap = 9; stap <= 18; ++stap) laat += keten.PerStap[static_cast<std::size_t>(stap)];
-  return keten.Hints == 0 ? 0 : 1000 * laat / keten.Hints;
-}
-
 GeneratorUitkomst Genereer(const Profiel& profiel) {
   GeneratorUitkomst uit;
   Toeval toeval(profiel.Zaad);

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/bord.h"
 #include "generation/profiel.h"
+#include "generation/weghalen.h"
 #include "hints/hint_keten.h"
 
 struct GeneratorUitkomst {
@@ -16,7 +17,3 @@ struct GeneratorUitkomst {
 // only single loop its numbers admit (for a two-loop profile: its numbers admit no single
 // loop at all), and the game's hint chain solving it from an untouched board.
 GeneratorUitkomst Genereer(const Profiel& profiel);
-
-// The difficulty figure: per mille of the chain's hints that need the outside-line patterns
-// or the strands (stages 9 to 18), which players find the rarer and harder steps.
-int Moeilijkheid(const HintKetenUitkomst& keten);

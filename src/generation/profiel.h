@@ -22,6 +22,10 @@ struct Profiel {
   // to harder through the fixed numbers too; free records are placed by theirs instead.
   int MinMoeilijkheid = 0;
   int MaxMoeilijkheid = 1000;
+  // When above 0: a board that reached Getallen below MinMoeilijkheid loses more numbers,
+  // down to this many, until the chain's figure gets there, which is far cheaper than a
+  // fresh loop.
+  int MinGetallen = 0;
   std::uint64_t Zaad = 0;
 };
 

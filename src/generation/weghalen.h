@@ -4,6 +4,7 @@
 #include "board/bord.h"
 #include "generation/profiel.h"
 #include "generation/toeval.h"
+#include "hints/hint_keten.h"
 
 // How strongly the removal pushes each digit off the board.
 using Nadruk = std::array<int, 6>;
@@ -20,6 +21,11 @@ SchijfRij VolleGetallen(const AntwoordRij& antwoord);
 // answer may need one, since the closing check can take the last line of one loop for a
 // line that closes a strand too early.
 bool KetenLost(const AntwoordRij& antwoord, const SchijfRij& schijven, bool correctiesToegestaan);
+bool KetenLost(const HintKetenUitkomst& keten, bool correctiesToegestaan);
+
+// The difficulty figure: per mille of the chain's hints that need the outside-line patterns
+// or the strands (stages 9 to 18), which players find the rarer and harder steps.
+int Moeilijkheid(const HintKetenUitkomst& keten);
 
 // Takes numbers off a fully numbered board, a few discs or a single one at a time, keeping a
 // removal only when the hint chain still solves the board. The digit of the next disc to try is drawn by
@@ -41,6 +47,8 @@ class Weghaler {
  private:
   bool MagCorrigeren() const { return profiel_.GatLengte > 0; }
   int KiesCijfer(const std::array<int, 6>& teProberen) const;
+  bool Lost();
+  bool MeerWeg() const;
   bool Probeer(int schijf);
   bool ProbeerVanCijfer(int cijfer, int behalve);
 
@@ -53,4 +61,5 @@ class Weghaler {
   CijferTelling doel_{};
   CijferTelling telling_{};
   int ketens_ = 0;
+  int moeilijkheid_ = 0;  // of the board as it stands, from its last chain
 };

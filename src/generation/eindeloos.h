@@ -1,0 +1,24 @@
+#pragma once
+#include "generation/generator.h"
+#include "generation/profiel.h"
+
+// Puzzles after the catalogue's, generated on the device from their number alone, so that
+// every device and build of a release plays the same puzzle under the same number.
+inline constexpr int EersteEindelozePuzzel = 53;
+// The highest number the game offers; a stored number above it is taken as damage.
+inline constexpr int HoogsteEindelozePuzzel = 1000000;
+
+// The difficulty band puzzle `nummer` must land in: from just above the catalogue's hardest
+// it rises one step every few numbers, then stays.
+struct MoeilijkheidsBand {
+  int Min = 0;
+  int Max = 0;
+};
+MoeilijkheidsBand BandVan(int nummer);
+
+// The profile of puzzle `nummer` on try `ronde` (0 first; a later round only when the earlier
+// ones found nothing, which keeps every number playable).
+Profiel EindeloosProfiel(int nummer, int ronde);
+
+// The record of puzzle `nummer` (EersteEindelozePuzzel .. HoogsteEindelozePuzzel).
+GeneratorUitkomst GenereerPuzzel(int nummer);
