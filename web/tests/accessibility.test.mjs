@@ -22,6 +22,11 @@ const SCREENS = [
     await game.tapElement("#w-MenuKnop");
     await game.tapElement("#w-TavrinKnopText");
   }},
+  {name: "the puzzle list", panel: "#w-SpelLijstCanvas", open: async (game) => {
+    await game.closeExplanation();
+    await game.tapElement("#w-MenuKnop");
+    await game.tapElement("#w-LijstKnop");
+  }},
 ];
 
 async function openScreen(screen) {
@@ -44,7 +49,8 @@ for (const screen of SCREENS) {
 
   test(`on ${screen.name} Tab reaches every button, each with a focus ring and a name`, async () => {
     const game = await openScreen(screen);
-    const buttons = await game.page.locator(`${screen.panel} button:visible`).count();
+    // A disabled button (undo with nothing to take back) is out of the Tab order.
+    const buttons = await game.page.locator(`${screen.panel} button:visible:enabled`).count();
     assert.ok(buttons > 0);
     const reached = [];
     for (let i = 0; i < buttons; i++) {
