@@ -1,31 +1,58 @@
-// Keeps the game's files so it starts and plays offline. The network comes first, so a new
-// build shows as soon as it is served; each build has its own cache and drops the old ones.
+// Keeps this build's files so the game starts and plays offline. The network comes first, so a
+// new build shows as soon as it is served; each build has its own cache, filled once when it is
+// installed, and drops its predecessors' caches, never another app's.
 const CACHE = "quorbel-@VERSION@";
-// The site's files, filled in by scripts/build-web.sh from what it put into the site.
-const FILES = ["./", ..."@FILES@".split(" ")];
+const OUR_CACHES = /^quorbel-[0-9a-f]{12}$/;
+// Each of the site's files under its address beside this worker ("./" is the page), with the
+// SHA-256 of this build's copy: filled in by scripts/build-web.sh from what it put into the site.
+const FILES = @FILES@;
+
+// The name a request's file is kept under, or null when the file is not one of this build's;
+// a query string or an explicit index.html still names the same file.
+function keptName(url) {
+  const address = new URL(url);
+  const folder = new URL("./", self.location.href);
+  if (address.origin !== folder.origin || !address.pathname.startsWith(folder.pathname)) return null;
+  const name = address.pathname.slice(folder.pathname.length);
+  const kept = name === "" || name === "index.html" ? "./" : name;
+  return Object.hasOwn(FILES, kept) ? kept : null;
+}
+
+async function sha256(response) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer()));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+// The page has just fetched most of these, so the browser's HTTP cache is asked first and a
+// first visit downloads each file once; a copy there that is not this build's is asked for again.
+async function thisBuildsCopy(name) {
+  for (const cache of ["force-cache", "no-cache"]) {
+    const response = await fetch(name, {cache});
+    if (response.ok && (await sha256(response)) === FILES[name]) return response;
+  }
+  throw new Error(`the server has no copy of ${name} from this build`);
+}
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const copies = await Promise.all(Object.keys(FILES).map(async (name) => [name, await thisBuildsCopy(name)]));
+    const cache = await caches.open(CACHE);
+    await Promise.all(copies.map(([name, response]) => cache.put(name, response)));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith("quorbel-") && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    await Promise.all(names.filter((n) => OUR_CACHES.test(n) && n !== CACHE).map((n) => caches.delete(n)));
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener("fetch", (event) => {
-  const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  const name = event.request.method === "GET" ? keptName(event.request.url) : null;
+  if (name === null) return;
   event.respondWith(
-    fetch(request)
-      .then((response) => {
-        if (response.ok) {
-          const copy = response.clone();
-          caches.open(CACHE).then((cache) => cache.put(request, copy));
-        }
-        return response;
-      })
-      .catch(() => caches.match(request, {ignoreSearch: true}).then((hit) => hit || Response.error())));
+    fetch(event.request).catch(async () => (await (await caches.open(CACHE)).match(name)) || Response.error()));
 });
