@@ -3,6 +3,15 @@
 #include "board/topologie.h"
 #include "hints/hint_zoeker.h"
 
+namespace {
+
+// What stages 1 and 2 look for: a thick line off the answer, or a bullet on it.
+int Fout(int stand, int antwoord) {
+  return (stand == LijnStand::Dik && antwoord == 0) || (stand == LijnStand::Punt && antwoord == 1) ? 1 : 0;
+}
+
+}  // namespace
+
 HintKetenUitkomst VolgHintKeten(const AntwoordRij& antwoord, const SchijfRij& schijven) {
   BordStand bord;
   bord.AntwoordWaarden = antwoord;
@@ -13,11 +22,15 @@ HintKetenUitkomst VolgHintKeten(const AntwoordRij& antwoord, const SchijfRij& sc
   HintKetenUitkomst uit;
   StrengWerk werk;
   // Each line can be hinted at most twice (once wrongly by a deduction, once corrected), so the
-  // chain ends; nothing caps it further.
+  // chain ends; nothing caps it further. The generator runs thousands of chains, so the wrong
+  // lines are counted as they come and go, and the error scans run only while there are some.
+  int fouten = 0;
   for (;;) {
-    const HintDoel doel = ZoekHint(bord, DeTopologie(), werk);
+    const HintDoel doel = fouten > 0 ? ZoekHint(bord, DeTopologie(), werk)
+                                     : ZoekHintZonderFouten(bord, DeTopologie(), werk);
     if (!Gevonden(doel)) break;
-    PasHintToe(doel, bord);
+    const LijnWijziging w = PasHintToe(doel, bord);
+    fouten += Fout(w.Nieuw, antwoord[w.Lijn]) - Fout(w.Oud, antwoord[w.Lijn]);
     ++uit.Hints;
     ++uit.PerStap[static_cast<std::size_t>(doel.Stap)];
   }

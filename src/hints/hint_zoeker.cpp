@@ -22,11 +22,8 @@ HintDoel MetStap(HintDoel doel, int stap) {
   return doel;
 }
 
-}  // namespace
-
-HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen) {
-  if (const HintDoel h = FoutePunt(stand); Gevonden(h)) return MetStap(h, 1);
-  if (const HintDoel h = FouteStreep(stand); Gevonden(h)) return MetStap(h, 2);
+// Stages 3..17.
+HintDoel Afleid(const BordStand& stand, const Topologie& tabellen) {
   // The deductions get no view of the answer.
   const RegelBord bord{stand.SpeelWaarden, stand.SchijfWaarden, tabellen};
   int stap = kEersteAfleiding;
@@ -37,12 +34,29 @@ HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen)
   return {};
 }
 
-HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
-  if (const HintDoel h = ZoekHintVoorStrengen(stand, tabellen); Gevonden(h)) return h;
+HintDoel VolgStrengen(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
   const BuurStreepTabel& buren = tabellen.BuurStreepArray;
   NummerStrengen(stand.SpeelWaarden, buren, werk);
   const HintDoel h = KleurStrepen2(stand, buren, werk);
   return Gevonden(h) ? MetStap(h, kStrengStap) : h;
+}
+
+}  // namespace
+
+HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen) {
+  if (const HintDoel h = FoutePunt(stand); Gevonden(h)) return MetStap(h, 1);
+  if (const HintDoel h = FouteStreep(stand); Gevonden(h)) return MetStap(h, 2);
+  return Afleid(stand, tabellen);
+}
+
+HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
+  if (const HintDoel h = ZoekHintVoorStrengen(stand, tabellen); Gevonden(h)) return h;
+  return VolgStrengen(stand, tabellen, werk);
+}
+
+HintDoel ZoekHintZonderFouten(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
+  if (const HintDoel h = Afleid(stand, tabellen); Gevonden(h)) return h;
+  return VolgStrengen(stand, tabellen, werk);
 }
 
 int HintStand(const HintDoel& doel) {

@@ -2,6 +2,7 @@
 
 #include "hints/hint_bord_fixture.h"
 #include "hints/hint_keten.h"
+#include "hints/hint_zoeker.h"
 #include "puzzles/catalogus.h"
 
 namespace {
@@ -59,6 +60,30 @@ TEST(HintKeten, StopsWhereNothingIsFound) {
   EXPECT_EQ(uit.Beslist, 0);
   EXPECT_EQ(uit.FoutTeller, 6);
   EXPECT_FALSE(uit.Opgelost);
+}
+
+// The chain skips the error scans while it knows no line is wrong. Every record's chain still
+// gives the hints of the full search pressed again and again, puzzle 20's corrections included.
+TEST(HintKeten, GivesTheHintsOfTheFullSearchOnEveryRecord) {
+  int correcties = 0;
+  for (int nummer = 1; nummer <= AantalPuzzels; ++nummer) {
+    BordStand bord;
+    SelecteerPuzzel(nummer, bord.AntwoordWaarden, bord.SchijfWaarden);
+    TelFouten(bord);
+    StrengWerk werk;
+    HintKetenUitkomst vol;
+    for (HintDoel d = ZoekHint(bord, DeTopologie(), werk); Gevonden(d); d = ZoekHint(bord, DeTopologie(), werk)) {
+      PasHintToe(d, bord);
+      ++vol.Hints;
+      ++vol.PerStap[static_cast<std::size_t>(d.Stap)];
+    }
+    const HintKetenUitkomst keten = VolgHintKeten(bord.AntwoordWaarden, bord.SchijfWaarden);
+    EXPECT_EQ(keten.Hints, vol.Hints) << nummer;
+    EXPECT_EQ(keten.PerStap, vol.PerStap) << nummer;
+    EXPECT_EQ(keten.FoutTeller, bord.FoutTeller) << nummer;
+    correcties += vol.PerStap[1] + vol.PerStap[2];
+  }
+  EXPECT_GT(correcties, 0);
 }
 
 }  // namespace
