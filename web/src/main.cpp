@@ -11,6 +11,11 @@ namespace {
 // native front ends hold their games as plain objects instead.
 WebGame* game = nullptr;
 
+// Another tab's change to the storage wakes the page, so that the store can take it.
+EM_JS(void, js_wake_on_storage, (), {
+  addEventListener("storage", () => _quorbel_wake());
+});
+
 EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
@@ -37,6 +42,10 @@ EM_BOOL OnContextRestored(int, const void*, void*) {
 }  // namespace
 
 WebGame* RunningGame() { return game; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_wake() {
+  if (game != nullptr) game->loop.Soon();
+}
 
 // The DOM buttons press through the widget model, which knows whether they may.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
@@ -70,6 +79,7 @@ int main() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
   emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);
   emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
+  js_wake_on_storage();
   game->loop.Soon();
   return 0;
 }

@@ -137,7 +137,7 @@ void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
   int backdrop = hiding;
   std::optional<PixelBox> box;
   const std::vector<Batch>& all = batches_.All();
-  for (std::size_t i = 0; i < all.size() && hiding < 0 && !box; ++i) {
+  for (std::size_t i = 0; i < all.size() && hiding < 0 && leave_out_hidden_ && !box; ++i) {
     box = BackgroundBox(graph, all, i, view, pixel_width, pixel_height);
     if (box) backdrop = static_cast<int>(i);
   }
@@ -152,6 +152,11 @@ void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
   DrawShapes(graph, view, backdrop, box);
   DrawGlyphs(graph, view);
   glBindVertexArray(0);
+}
+
+void Renderer::LeaveOutHidden(bool on) {
+  leave_out_hidden_ = on;
+  drawn_changes_ = ~std::uint64_t{0};
 }
 
 scene::Rgba Renderer::ColourOf(const scene::SceneGraph& graph, const Batch& batch) {
@@ -204,7 +209,7 @@ void Renderer::DrawShape(const scene::SceneGraph& graph, const View& view, std::
   if (colour.a <= 0) return;
   // The far side's instances are left out while the ball turns; the buffer is written again
   // only when the set seen changes.
-  if (far_side_.Cull(graph, batches_.All(), i, view, seen_)) {
+  if (leave_out_hidden_ && far_side_.Cull(graph, batches_.All(), i, view, seen_)) {
     if (!gpu.culled || seen_ != gpu.seen) {
       gpu.seen.swap(seen_);
       Upload(b, gpu.seen, gpu);

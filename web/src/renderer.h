@@ -27,6 +27,9 @@ class Renderer {
   int Triangles() const { return triangles_; }
   // Drawings so far; an undrawn frame adds none.
   int Pictures() const { return pictures_; }
+  // Whether what cannot be seen is left out: the far side of the ball and the background
+  // around everything else. Either way the picture is the same; the next frame draws anew.
+  void LeaveOutHidden(bool on);
 
  private:
   struct MeshBuffers {
@@ -66,5 +69,6 @@ class Renderer {
   int draw_calls_ = 0;
   int triangles_ = 0;
   int pictures_ = 0;
+  bool leave_out_hidden_ = true;
   std::optional<scene::Rgba> flat_;  // the colour of the last picture when it was one flat colour
 };

@@ -87,5 +87,9 @@ EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work
 EMSCRIPTEN_KEEPALIVE int quorbel_test_draw_calls() { return RunningGame()->renderer->DrawCalls(); }
 EMSCRIPTEN_KEEPALIVE int quorbel_test_triangles() { return RunningGame()->renderer->Triangles(); }
 EMSCRIPTEN_KEEPALIVE int quorbel_test_pictures() { return RunningGame()->renderer->Pictures(); }
+EMSCRIPTEN_KEEPALIVE void quorbel_test_leave_out_hidden(int on) {
+  RunningGame()->renderer->LeaveOutHidden(on != 0);
+  RunningGame()->loop.Soon();
+}
 
 }  // extern "C"

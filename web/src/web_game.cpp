@@ -89,7 +89,7 @@ void WebGame::Frame(double now_ms) {
   Paint();
   work_ms = emscripten_get_now() - start;
 
-  const double next = platform.NextFrameIn();
+  const double next = store.OutsideChangePending() ? 0 : platform.NextFrameIn();
   clock_allowance = std::isinf(next) ? kOneFrameSeconds : std::fmax(next, kLongestFrameSeconds);
   loop.In(next);
 

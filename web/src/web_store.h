@@ -17,6 +17,8 @@ class WebStore : public scene::Store {
   // True once when another tab's changes to the game's keys have settled: the scene has to
   // be started again to show them.
   bool TakeOutsideChange();
+  // An outside change is waiting to settle, which needs the frames that take it.
+  bool OutsideChangePending() const { return outside_change_ms_ >= 0; }
   // From the page's storage event; `key` is null when another tab cleared the storage.
   void NoteOutsideChange(const char* key);
 

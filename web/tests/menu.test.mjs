@@ -12,7 +12,7 @@ test("the menu button opens the menu with the puzzle number, and back returns to
   assert.ok(await game.page.locator("#w-MenuCanvas").isVisible());
   assert.ok(!(await game.page.locator("#w-KnoppenCanvas").isVisible()));
   assert.match(await game.page.locator("#w-KopText").innerText(), /1$/);
-  assert.equal(await game.probe("draw_calls"), 1, "behind the open menu only the background is drawn");
+  assert.equal(await game.probe("draw_calls"), 0, "behind the open menu the picture is one clear to the background's colour");
   await game.screenshot("menu");
   await game.tapElement("#w-TerugText");
   await game.frames(1);
