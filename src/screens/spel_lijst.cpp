@@ -19,6 +19,15 @@ void SpelOpzet::NaarSpelLijst() {
   }
 }
 
+void SpelOpzet::KiesSpel(int nummer) {
+  if (nummer != voortgang_.Bord.SpelNummer) {
+    voortgang_.GaNaarSpel(nummer);
+    return;
+  }
+  platform_.widgets.SetShown(SpelLijstCanvas, false);
+  TerugNaarSpel();
+}
+
 void SpelOpzet::TerugVanSpelLijst() {
   platform_.widgets.SetShown(SpelLijstCanvas, false);
   platform_.widgets.SetShown(MenuCanvas, true);

@@ -152,6 +152,9 @@ class SpelOpzet {
   void TerugnaarMenu();
   void NaarSpelLijst();
   void TerugVanSpelLijst();
+  // A number of the list: that puzzle through the wipe and reload of next and previous; the
+  // current one back to the game as it is, so a slip of the finger wipes nothing.
+  void KiesSpel(int nummer);
   void VeranderKleur(int Kleur);
   void HerstelSchermKleur();
   void NaarWinkelPagina();
@@ -171,7 +174,8 @@ class SpelOpzet {
   void DressBoard();
   // The line's pieces as its state shows it, and the state written to the store.
   void ToonLijn(int lijn);
-  // Thin lines, bullets and numbers gone, and the board closed to presses.
+  // Thin lines, bullets and numbers gone and the puzzle marked solved; and the board closed
+  // to presses.
   void ToonOpgelost();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);

@@ -174,7 +174,7 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   for (int n = 1; n <= AantalPuzzels; ++n) {
     const std::string nummer = std::to_string(n);
     o.SpelLijstNummers[n] = Knop(w, o.SpelLijstCanvas, "SpelLijstNummer" + nummer, nummer);
-    w.Bind(o.SpelLijstNummers[n], [&o, n] { o.Voortgang().GaNaarSpel(n); });
+    w.Bind(o.SpelLijstNummers[n], [&o, n] { o.KiesSpel(n); });
     o.SpelLijstVinkjes[n] = w.Create(WidgetKind::Image, o.SpelLijstNummers[n], "SpelLijstVinkje" + nummer);
   }
   o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");

@@ -83,6 +83,20 @@ TEST(SpelLijst, GoingToThirtySevenLoadsItClean) {
   EXPECT_FALSE(spel.platform.widgets.Usable(spel.Opzet().OngedaanKnop));
 }
 
+TEST(SpelLijst, TheCurrentPuzzlesNumberGoesBackToItsBoardAsItIs) {
+  LijstSpel spel;
+  spel.store.Write("NummerSpel", 4);
+  spel.BouwLatereStart();
+  spel.Tik(40);
+  spel.OpenLijst();
+  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[4]));
+  EXPECT_FALSE(spel.platform.ReloadRequested());
+  EXPECT_EQ(spel.Nu(), kSpel);
+  EXPECT_FALSE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+  EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(40)), LijnStand::Dik);
+  EXPECT_TRUE(spel.Druk(spel.Opzet().OngedaanKnop));
+}
+
 TEST(SpelLijst, TapsAndAHintMarkTheirPuzzlesAndTheMarksOutliveEveryChange) {
   LijstSpel spel;
   spel.BouwLatereStart();
