@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, so the README's commands work on a fresh
-# machine. `game` is what building and serving the game needs; `tests` adds the test tools.
+# machine. `game` is what building and serving the game needs (Chromium and the npm packages
+# draw the install icons); `tests` adds the test tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +13,11 @@ need command -v g++ || packages+=(g++)
 need command -v em++ || packages+=(emscripten)
 # Machines that bring their own Node.js bring npm with it; Debian's npm conflicts with those.
 need command -v npm || packages+=(nodejs npm)
+need command -v chromium || packages+=(chromium)
 if [ "${1:-game}" = "tests" ]; then
   [ -f /usr/include/gtest/gtest.h ] || packages+=(googletest libgtest-dev)
   [ -f /usr/include/gmock/gmock.h ] || packages+=(libgmock-dev)
   [ -f /usr/include/benchmark/benchmark.h ] || packages+=(libbenchmark-dev)
-  need command -v chromium || packages+=(chromium)
 fi
 
 if [ ${#packages[@]} -gt 0 ]; then
@@ -28,6 +29,6 @@ if [ ${#packages[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends ca-certificates "${packages[@]}" >/dev/null
 fi
 
-if [ "${1:-game}" = "tests" ] && { [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/@axe-core/playwright ]; }; then
+if [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/@axe-core/playwright ]; then
   npm ci --no-audit --no-fund >/dev/null
 fi
