@@ -36,13 +36,22 @@ Profiel EindeloosProfiel(int nummer, int ronde) {
   const MoeilijkheidsBand band = BandVan(nummer);
   p.MinMoeilijkheid = band.Min;
   p.MaxMoeilijkheid = band.Max;
+  // Some shapes and sizes seldom reach the band; a fresh profile does better than many loops.
+  p.MaxPogingen = 3;
   p.Zaad = toeval.Volgende();
   return p;
 }
 
 GeneratorUitkomst GenereerPuzzel(int nummer) {
+  int pogingen = 0;
+  int ketens = 0;
   for (int ronde = 0;; ++ronde) {
     GeneratorUitkomst uit = Genereer(EindeloosProfiel(nummer, ronde));
-    if (uit.Gelukt) return uit;
+    pogingen += uit.Pogingen;
+    ketens += uit.Ketens;
+    if (!uit.Gelukt) continue;
+    uit.Pogingen = pogingen;
+    uit.Ketens = ketens;
+    return uit;
   }
 }

@@ -1,6 +1,7 @@
 #include "generation/generator.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "generation/lus_groei.h"
 #include "generation/oplosser.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kMaxPogingen = 400;
 constexpr int kLussenPerKeus = 24;
 constexpr int kMaxNadruk = 12;
 
@@ -48,13 +48,33 @@ bool Eenduidig(const Profiel& p, const AntwoordRij& antwoord, const SchijfRij& s
   return p.GatLengte > 0 ? o.Oplossingen == 0 : o.Oplossingen == 1 && o.Eerste == antwoord;
 }
 
+// The chain can solve a board by a step that happens to be right although the numbers admit a
+// second loop. A number where the two loops differ rules the other one out, which costs far
+// less than a fresh loop; only profiles that may keep more numbers take this road.
+void MaakEenduidig(const AntwoordRij& antwoord, SchijfRij& schijven, Toeval& toeval) {
+  constexpr int kMaxTerug = 6;
+  const SchijfRij vol = VolleGetallen(antwoord);
+  for (int keer = 0; keer < kMaxTerug; ++keer) {
+    const OplosUitkomst o = TelOplossingen(schijven, LusEis::EenLus, 2);
+    if (o.Oplossingen != 2) return;
+    const SchijfRij ander = VolleGetallen(o.Eerste == antwoord ? o.Tweede : o.Eerste);
+    std::vector<int> verschil;
+    for (int d = 1; d <= AantalZeshoeken; ++d) {
+      if (schijven[d] == BlancoSchijf && ander[d] != vol[d]) verschil.push_back(d);
+    }
+    if (verschil.empty()) return;
+    const int d = verschil[static_cast<std::size_t>(toeval.Onder(static_cast<int>(verschil.size())))];
+    schijven[d] = vol[d];
+  }
+}
+
 }  // namespace
 
 GeneratorUitkomst Genereer(const Profiel& profiel) {
   GeneratorUitkomst uit;
   Toeval toeval(profiel.Zaad);
   Nadruk nadruk = kHardheid;
-  while (uit.Pogingen < kMaxPogingen) {
+  while (uit.Pogingen < profiel.MaxPogingen) {
     ++uit.Pogingen;
     Toeval poging = toeval.Afgeleid();
     if (!KiesLus(profiel, poging, uit.Antwoord)) continue;
@@ -67,6 +87,7 @@ GeneratorUitkomst Genereer(const Profiel& profiel) {
     for (int v = 0; v < 6; ++v) {
       if (profiel.Vast && weghaler.Overschot(v) > 0) nadruk[v] = std::min(nadruk[v] + 1, kMaxNadruk);
     }
+    if (profiel.MinGetallen > 0) MaakEenduidig(uit.Antwoord, uit.Schijven, poging);
     if (!Voldoet(profiel, Tel(uit.Schijven)) || !Eenduidig(profiel, uit.Antwoord, uit.Schijven)) continue;
     uit.Keten = VolgHintKeten(uit.Antwoord, uit.Schijven);
     const int moeilijkheid = Moeilijkheid(uit.Keten);

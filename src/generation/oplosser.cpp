@@ -341,8 +341,12 @@ class Zoeker {
     if (!Verken()) return;
     const int n = keuze_;
     if (n == 0) {
-      if (dik_ > 0 && aantal_++ == 0) {
-        for (int m = 1; m <= AantalStrepen; ++m) uitkomst_.Eerste[m] = staat_[m];
+      if (dik_ > 0) {
+        if (aantal_ < 2) {
+          AntwoordRij& rij = aantal_ == 0 ? uitkomst_.Eerste : uitkomst_.Tweede;
+          for (int m = 1; m <= AantalStrepen; ++m) rij[m] = staat_[m];
+        }
+        ++aantal_;
       }
       return;
     }

@@ -12,6 +12,7 @@ enum class LusEis : std::uint8_t { EenLus, Lussen };
 struct OplosUitkomst {
   int Oplossingen = 0;       // 0, 1, or the limit when there are at least that many
   AntwoordRij Eerste{};      // the first solution found, when there is one
+  AntwoordRij Tweede{};      // the second, when the limit lets the search find one
   std::int64_t Knopen = 0;   // search nodes visited
 };
 

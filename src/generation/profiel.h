@@ -26,6 +26,7 @@ struct Profiel {
   // down to this many, until the chain's figure gets there, which is far cheaper than a
   // fresh loop.
   int MinGetallen = 0;
+  int MaxPogingen = 400;  // loops tried before the profile gives up
   std::uint64_t Zaad = 0;
 };
 
