@@ -14,7 +14,8 @@ bash scripts/build-web.sh
 bash scripts/build-web.sh --test
 
 (cd "$root/native" && ctest --output-on-failure -j"$jobs")
-node --test --test-concurrency=1 web/tests/
+# A test that hangs fails after three minutes instead of holding the whole run.
+node --test --test-concurrency=1 --test-timeout=180000 web/tests/
 
 # Built with g++, and with clang too where it and its sanitizer runtime are installed; any
 # fault the sanitizers see stops the suite that met it.

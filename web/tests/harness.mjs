@@ -158,3 +158,14 @@ export class Game {
 export const SHAPE = {Disc: 1, Rod: 2, Bullet: 3, PressTarget: 4, NumberMarker: 5};
 // Bits of the line-look probe: which of a line's pieces are drawn.
 export const PIECE = {thin: 1, thick: 2, bullet: 4};
+
+// For addInitScript: counts the page's animation frame callbacks, the game's and the test's
+// alike, in window.frameCallbacks.
+export const COUNT_FRAME_CALLBACKS = () => {
+  window.frameCallbacks = 0;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    window.frameCallbacks++;
+    callback(time);
+  });
+};
