@@ -14,7 +14,13 @@ set_target_properties(quorbel PROPERTIES SUFFIX ".js")
 target_link_options(quorbel PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sTEXTDECODER=2 -sSUPPORT_ERRNO=0)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
+  # Less glue: nothing configures the module from outside, WebGL2's own calls are all the
+  # renderer makes, and only browsers with WebGL2 are served.
+  -sINCOMING_MODULE_JS_API=[] -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
+  -sGL_POOL_TEMP_BUFFERS=0 -sDYNAMIC_EXECUTION=0 -sMIN_CHROME_VERSION=85 -sMIN_FIREFOX_VERSION=79
+  -sMIN_SAFARI_VERSION=150000 -sMIN_IE_VERSION=0x7FFFFFFF)
 
 # The generation worker: the same generator the native tools run, answering requests by
 # puzzle number off the page's thread.
@@ -25,3 +31,13 @@ target_link_options(quorbel_worker PRIVATE
   -sENVIRONMENT=worker -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sSUPPORT_ERRNO=0
   -sEXPORTED_FUNCTIONS=_quorbel_generate -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   --pre-js ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.js)
+
+# The game's layers and both front ends are optimised as one program at the link: the
+# WebAssembly comes out about a tenth smaller.
+foreach(target quorbel_scene quorbel_board quorbel_puzzles quorbel_hints quorbel_play quorbel_generation quorbel_game
+               quorbel quorbel_worker)
+  target_compile_options(${target} PRIVATE -flto)
+endforeach()
+target_link_options(quorbel PRIVATE -flto)
+target_link_options(quorbel_worker PRIVATE -flto)
+

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Only a faulty build can fail to compile a shader; the console says why.
+EM_JS(void, js_report_shader, (const char* log), { console.error("shader: " + UTF8ToString(log)); });
+
 // Turns by a unit quaternion stored as (x, y, z, w); places an instance inside its root and
 // the root in the world, scale first, then rotation, then position, as the scene graph does.
 constexpr const char* kPlacement = R"(#version 300 es
@@ -95,7 +98,7 @@ GLuint Compile(GLenum type, const char* first, const char* second) {
   if (!ok) {
     char log[1024];
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    emscripten_log(EM_LOG_ERROR, "shader: %s", log);
+    js_report_shader(log);
   }
   return shader;
 }

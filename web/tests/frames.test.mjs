@@ -3,26 +3,21 @@
 // not have been seen.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, newPhone, PIECE, useBrowserAndSite} from "./harness.mjs";
+import {COUNT_FRAME_CALLBACKS, Game, newPhone, PIECE, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
-// Counts the page's animation frame callbacks, and reads the drawings count right after the
-// game's own touch handler (a listener on the window hears the touch after the canvas).
-const WATCH = () => {
-  window.frameCallbacks = 0;
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => request((time) => {
-    window.frameCallbacks++;
-    callback(time);
-  });
+// Reads the drawings count right after the game's own touch handler: a listener on the
+// window hears the touch after the canvas.
+const WATCH_TOUCHES = () => {
   window.picturesAfterTouch = [];
   addEventListener("touchend", () => window.picturesAfterTouch.push(Module._quorbel_test_pictures()));
 };
 
 async function watchedGame() {
   const context = await newPhone(env.browser);
-  await context.addInitScript(WATCH);
+  await context.addInitScript(COUNT_FRAME_CALLBACKS);
+  await context.addInitScript(WATCH_TOUCHES);
   return Game.open(context, env.site.address);
 }
 

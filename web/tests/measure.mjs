@@ -6,7 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import {launchBrowser, serveSite, RELEASE_SITE, TEST_SITE} from "./harness.mjs";
+import {COUNT_FRAME_CALLBACKS, launchBrowser, serveSite, RELEASE_SITE, TEST_SITE} from "./harness.mjs";
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // The page's clock ticks in 0.1 ms steps, so a mean over many frames says more than one frame.
@@ -33,7 +33,7 @@ function benchMedian(folder, file, name) {
   // Counters of aggregates can be NaN, which JSON has no word for.
   const report = JSON.parse(fs.readFileSync(path.join(folder, file), "utf8").replace(/\bNaN\b/g, "null"));
   const hit = report.benchmarks.find((b) => b.run_name.startsWith(name) && b.aggregate_name === "median");
-  return `${hit.real_time.toFixed(hit.time_unit === "ms" ? 2 : 1)} ${hit.time_unit === "us" ? "µs" : hit.time_unit}`;
+  return `${hit.real_time.toPrecision(3)} ${hit.time_unit === "us" ? "µs" : hit.time_unit}`;
 }
 
 function nativeRows(folder) {
@@ -70,16 +70,6 @@ function payloadRow() {
   row("payload (page, style, script, WebAssembly), gzip", kb(packed), "", "under 80 KB");
   return packed;
 }
-
-// Counts the page's animation frame callbacks, the game's and ours alike.
-const COUNT_FRAME_CALLBACKS = () => {
-  window.frameCallbacks = 0;
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => request((time) => {
-    window.frameCallbacks++;
-    callback(time);
-  });
-};
 
 async function untilPlayable(page) {
   await page.waitForFunction(() => document.documentElement.dataset.playable === "yes", null, {timeout: 15000});
