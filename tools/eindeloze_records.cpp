@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "generation/eindeloos.h"
-#include "generation/record_tekst.h"
+#include "puzzles/record_tekst.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "generation/record_tekst.h"
+#include "puzzles/record_tekst.h"
 #include "lib/controleur.h"
 
 namespace {

@@ -3,11 +3,13 @@
 #include <charconv>
 
 #include "board/topologie.h"
+#include "puzzles/gemaakt_record.h"
 
 namespace {
 
 // Names the game keeps one value under.
-constexpr std::string_view kSingleKeys[] = {"NummerSpel", "SchermKleur", "OpgelostLaag", "OpgelostHoog"};
+constexpr std::string_view kSingleKeys[] = {"NummerSpel", "SchermKleur", "OpgelostLaag",
+                                             "OpgelostHoog", GemaaktNummerSleutel, GemaaktControleSleutel};
 
 // Names the game keeps one value per number under: the prefix, then the number in decimal
 // digits without leading zeros.
@@ -15,7 +17,8 @@ struct NumberedKeys {
   std::string_view prefix;
   int first, last;
 };
-constexpr NumberedKeys kNumberedKeys[] = {{"StandStatus", 1, AantalStrepen}};
+constexpr NumberedKeys kNumberedKeys[] = {{"StandStatus", 1, AantalStrepen},
+                                          {GemaaktRecordVoorvoegsel, 1, GemaaktRecordSleutels}};
 
 bool IsNumbered(std::string_view name, const NumberedKeys& keys) {
   if (name.substr(0, keys.prefix.size()) != keys.prefix) return false;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generation/eindeloos.h"
-#include "generation/record_tekst.h"
+#include "puzzles/record_tekst.h"
 
 // The text lives until the next call; the worker copies it out at once.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_generate(int number) {
