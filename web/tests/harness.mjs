@@ -77,6 +77,16 @@ export class Game {
     await this.frames(2);
   }
 
+  // Until the service worker runs the page, so that it plays offline from then on.
+  async untilKeptOffline() {
+    await this.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, {once: true}));
+      }
+    });
+  }
+
   async reload() {
     await this.page.reload();
     await this.untilPlayable();

@@ -8,22 +8,12 @@ import {serve} from "../serve.mjs";
 
 const env = useBrowserAndSite();
 
-// Until the service worker runs the page.
-async function untilKeptOffline(game) {
-  await game.page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, {once: true}));
-    }
-  });
-}
-
 const cacheNames = (game) => game.page.evaluate(async () => (await caches.keys()).sort());
 
 test("once opened, the game starts and plays without a network", async () => {
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
-  await untilKeptOffline(game);
+  await game.untilKeptOffline();
   const manifest = await game.page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
   assert.equal(manifest.name, "Quorbel Puzzles");
 
@@ -47,7 +37,7 @@ test("a first visit asks the server for each of the site's files once, until it 
   env.site.server.on("request", count);
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
-  await untilKeptOffline(game);
+  await game.untilKeptOffline();
   env.site.server.off("request", count);
 
   const files = fs.readdirSync(TEST_SITE).sort();
@@ -67,7 +57,7 @@ test("a new build's worker drops only the old builds' caches, and a query string
   const context = await newPhone(env.browser);
   try {
     const game = await Game.open(context, site.address);
-    await untilKeptOffline(game);
+    await game.untilKeptOffline();
     const [first] = await cacheNames(game);
     await game.page.evaluate(async () => {
       for (const name of ["another-app", "quorbel-settings", "quorbel-0123456789ab"]) {

@@ -4,21 +4,12 @@ import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
-async function untilOffline(game) {
-  await game.page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, {once: true}));
-    }
-  });
-  await game.page.context().setOffline(true);
-}
-
 test("the menu's privacy button opens our own privacy page, also offline, naming every key the game stores", async () => {
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
-  await untilOffline(game);
+  await game.untilKeptOffline();
+  await context.setOffline(true);
 
   await game.tapElement("#w-MenuKnop");
   const opened = context.waitForEvent("page");
