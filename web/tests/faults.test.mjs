@@ -122,14 +122,18 @@ test("storage that fills up during play: taps still count, the note shows at the
   await context.close();
 });
 
+// A finger down on line n, turned to the middle of the view; the test lifts it.
+async function touchDownOn(game, n) {
+  await game.probe("face_line", n);
+  await game.frames(2);
+  await game.touch("touchStart", [await game.lineAt(n)]);
+}
+
 test("graphics lost between a finger's touch and its lift: the tap counts and the ball is drawn again once they are back", async () => {
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
-  await game.probe("face_line", 400);
-  await game.frames(2);
-  const [x, y] = await game.lineAt(400);
-  await game.touch("touchStart", [[x, y]]);
+  await touchDownOn(game, 400);
   await game.page.evaluate(() => {
     window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
     window.loseContext.loseContext();
@@ -150,10 +154,7 @@ test("a page closed right after a tap keeps the tap", async () => {
   const context = await newPhone(env.browser);
   const first = await Game.open(context, env.site.address);
   await first.closeExplanation();
-  await first.probe("face_line", 400);
-  await first.frames(2);
-  const [x, y] = await first.lineAt(400);
-  await first.touch("touchStart", [[x, y]]);
+  await touchDownOn(first, 400);
   await first.touch("touchEnd", []);
   await first.page.close();
 

@@ -6,17 +6,10 @@ const env = useBrowserAndSite();
 
 const stored = (game, key) => game.page.evaluate((k) => localStorage.getItem(k), key);
 
-async function tapLine(game, n) {
-  await game.probe("face_line", n);
-  await game.frames(2);
-  const [x, y] = await game.lineAt(n);
-  await game.tap(x, y);
-}
-
 test("progress is kept under the game's own names, and the next puzzle wipes only those", async () => {
   const game = await Game.open(await newPhone(env.browser), env.site.address);
   await game.closeExplanation();
-  await tapLine(game, 400);
+  await game.tapLine(400);
   assert.equal(await stored(game, "StandStatus400"), "1");
   assert.equal(await stored(game, "NummerSpel"), "1");
   await game.page.evaluate(() => localStorage.setItem("another-app", "keep me"));
@@ -91,7 +84,7 @@ test("with storage blocked the game plays on and says once that progress will no
   assert.ok(await notes.isVisible());
   assert.match(await notes.innerText(), /will not be kept/);
   await game.closeExplanation();
-  await tapLine(game, 400);
+  await game.tapLine(400);
   assert.equal(await game.probe("line_state", 400), 1, "the tap still counts");
   await game.screenshot("storage-blocked");
   await context.close();

@@ -6,13 +6,6 @@ import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
-async function tapLine(game, n) {
-  await game.probe("face_line", n);
-  await game.frames(2);
-  const [x, y] = await game.lineAt(n);
-  await game.tap(x, y);
-}
-
 // Waits until the tab has `state` on line n, as it has once it has followed the other tab,
 // and until its board is built again.
 async function untilLine(game, n, state) {
@@ -30,7 +23,7 @@ test("a line tapped in one tab is gone from both when the other goes to the next
   const b = await Game.open(context, env.site.address);
   const puzzle1 = await answerOf(a);
 
-  await tapLine(a, 400);
+  await a.tapLine(400);
   assert.equal(await a.probe("line_state", 400), 1);
   await untilLine(b, 400, 1);
 
@@ -51,7 +44,7 @@ test("a line tapped in one tab is gone from both when the other goes to the next
   const stored = await a.page.evaluate(() => ({...localStorage}));
   assert.deepEqual(stored, {NummerSpel: "2", SchermKleur: "3"});
 
-  await tapLine(b, 401);
+  await b.tapLine(401);
   await untilLine(a, 401, 1);
   assert.equal(await a.page.evaluate(() => localStorage.getItem("StandStatus401")), "1");
   await a.screenshot("two-tabs-a");
@@ -65,7 +58,7 @@ test("another app's keys changing in a tab do not disturb the game", async () =>
   const a = await Game.open(context, env.site.address);
   await a.closeExplanation();
   const b = await Game.open(context, env.site.address);
-  await tapLine(a, 400);
+  await a.tapLine(400);
   await untilLine(b, 400, 1);
   // A board built again would come with new buttons.
   await b.page.evaluate(() => { window.hintButton = document.getElementById("w-HintKnop"); });
