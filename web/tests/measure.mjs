@@ -44,9 +44,40 @@ function nativeRows(folder) {
   row("hint search: nothing found", benchMedian(folder, "hint.json", "BM_ZoekNietsGevonden"));
   const proof = fs.readFileSync(path.join(folder, "oplosser.txt"), "utf8").match(/proof median ([\d.]+) ms, worst ([\d.]+) ms/);
   row("uniqueness proof over the catalogue (median, worst)", `${proof[1]} ms, ${proof[2]} ms`);
+  const made = fs.readFileSync(path.join(folder, "generatie.txt"), "utf8").match(/median (\d+) ms, worst (\d+) ms over (\d+)/);
+  row(`puzzle generation, 53 onwards (median, worst of ${made[3]}, native)`, `${made[1]} ms, ${made[2]} ms`, "",
+      "under 300 ms, 3 s");
 }
 
 // --- browser --------------------------------------------------------------------------------
+
+// Puzzles 53 onwards generated one after another by the page's worker, each timed from the
+// request to the answer.
+async function workerGeneration(browser, address, count = 10) {
+  const context = await browser.newContext(PROFILES.phone);
+  const page = await context.newPage();
+  await page.goto(address);
+  const times = await page.evaluate((n) => new Promise((done, fail) => {
+    const worker = new Worker("quorbel_worker.js");
+    const taken = [];
+    let asked = performance.now();
+    worker.onerror = (e) => fail(new Error(e.message));
+    worker.onmessage = ({data}) => {
+      if (data.error) fail(new Error(data.error));
+      taken.push(performance.now() - asked);
+      if (taken.length === n) {
+        worker.terminate();
+        done(taken);
+      } else {
+        asked = performance.now();
+        worker.postMessage({number: 53 + taken.length});
+      }
+    };
+    worker.postMessage({number: 53});
+  }), count);
+  await context.close();
+  return {median: median(times), worst: Math.max(...times), count};
+}
 
 // Every request the server answers, with what a compressing host would send for it.
 function countRequests(site) {
@@ -291,6 +322,10 @@ try {
   const rest = {phone: await idle(browser, "phone", release.address), desktop: await idle(browser, "desktop", release.address)};
   row("idle main thread", `${rest.phone.msPerSecond.toFixed(1)} ms/s`, `${rest.desktop.msPerSecond.toFixed(1)} ms/s`, "under 1 ms/s");
   row("idle frame callbacks", `${rest.phone.callbacks.toFixed(0)} /s`, `${rest.desktop.callbacks.toFixed(0)} /s`, "none");
+  note("generation in the worker");
+  const made = await workerGeneration(browser, release.address);
+  row(`puzzle generation in the worker, 53 onwards (median, worst of ${made.count})`,
+      `${ms(made.median, 0)}, ${ms(made.worst, 0)}`);
   release.server.close();
 
   const site = await serveSite(TEST_SITE);
