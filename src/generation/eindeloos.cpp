@@ -7,7 +7,9 @@
 
 namespace {
 
-// The catalogue's hardest free record stands at 143.
+// The band starts where the catalogue's last dozen puzzles stand (122..143; 52 at 122) and
+// climbs to 130. A floor nearer the hardest of them costs several fresh loops per puzzle,
+// since the figure of a finished board seldom reaches it.
 constexpr int kBeginMoeilijkheid = 120;
 constexpr int kEindMoeilijkheid = 130;
 constexpr int kNummersPerStap = 8;
