@@ -24,6 +24,11 @@ EM_JS(void, js_mark_playable, (), {
   document.dispatchEvent(new Event("quorbel-playable"));
 });
 
+// The canvas covers the page's own first picture from its first drawing on; shrunk out of
+// sight it costs the compositor nothing, and stays the page's heading for assistive
+// technology.
+EM_JS(void, js_mark_drawn, (), { document.documentElement.dataset.drawn = "yes"; });
+
 }  // namespace
 
 CanvasSize FitCanvas() {
@@ -88,6 +93,10 @@ void WebGame::Frame(double now_ms) {
   game_ms = emscripten_get_now() - start;
   Paint();
   work_ms = emscripten_get_now() - start;
+  if (!announced_drawn && renderer && renderer->Pictures() > 0) {
+    announced_drawn = true;
+    js_mark_drawn();
+  }
 
   const double next = store.OutsideChangePending() ? 0 : platform.NextFrameIn();
   clock_allowance = std::isinf(next) ? kOneFrameSeconds : std::fmax(next, kLongestFrameSeconds);

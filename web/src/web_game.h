@@ -51,6 +51,7 @@ struct WebGame {
   double clock_allowance = 1.0 / 60;
   double game_ms = 0;  // of the last frame: the game's own frame
   double work_ms = 0;  // and everything of it, drawing included
+  bool announced_drawn = false;
   bool announced_playable = false;
 };
 

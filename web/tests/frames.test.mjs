@@ -82,3 +82,20 @@ test("leaving out the far side and the background around the ball changes no pix
   }
   await game.page.context().close();
 });
+
+test("the page paints the game's name before the WebAssembly runs, and the canvas takes over at its first drawing", async () => {
+  const waiting = await newPhone(env.browser);
+  await waiting.route("**/quorbel.wasm", () => {});  // never answered
+  const page = await waiting.newPage();
+  await page.goto(env.site.address);
+  await page.locator("#first-paint").waitFor({state: "visible"});
+  assert.equal(await page.locator("#first-paint").innerText(), "Quorbel Puzzles");
+  await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
+  await waiting.close();
+
+  const game = await watchedGame();
+  const box = await game.page.locator("#first-paint").boundingBox();
+  assert.ok(box === null || (box.width <= 1 && box.height <= 1), "out of sight under the drawn canvas");
+  assert.equal(await game.page.locator("h1").count(), 1, "still the page's heading");
+  await game.page.context().close();
+});
