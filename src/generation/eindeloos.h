@@ -1,12 +1,7 @@
 #pragma once
+#include "board/eindeloze_nummers.h"
 #include "generation/generator.h"
 #include "generation/profiel.h"
-
-// Puzzles after the catalogue's, generated on the device from their number alone, so that
-// every device and build of a release plays the same puzzle under the same number.
-inline constexpr int EersteEindelozePuzzel = 53;
-// The highest number the game offers; a stored number above it is taken as damage.
-inline constexpr int HoogsteEindelozePuzzel = 1000000;
 
 // The difficulty band puzzle `nummer` must land in: from just above the catalogue's hardest
 // it rises one step every few numbers, then stays.

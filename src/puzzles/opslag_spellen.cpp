@@ -1,5 +1,9 @@
 #include "puzzles/opslag_spellen.h"
 
+#include "board/eindeloze_nummers.h"
+#include "puzzles/gemaakt_record.h"
+#include "puzzles/record_tekst.h"
+
 namespace {
 constexpr const char* kNummerSpel = "NummerSpel";
 constexpr const char* kSchermKleur = "SchermKleur";
@@ -18,14 +22,14 @@ std::uint64_t LeesMarkering(int opgeslagen) {
 
 std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::to_string(lijn); }
 
-void OpslagSpellen::Laad() {
+bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;
   opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
 
   // A number no release of ours wrote: start over at puzzle 1 with a clean board, as a
   // restart would, so another puzzle's lines never show on it.
   const int nummer = store.Read(kNummerSpel);
-  if (nummer < 1 || nummer > AantalPuzzels) {
+  if (nummer < 1 || nummer > HoogsteEindelozePuzzel) {
     const int kleur = store.Read(kSchermKleur);
     store.DeleteAll();
     store.Write(kNummerSpel, 1);
@@ -37,7 +41,18 @@ void OpslagSpellen::Laad() {
   }
 
   Bord.SpeelWaarden.fill(LijnStand::Dun);
-  SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
+  if (Bord.SpelNummer <= AantalPuzzels) {
+    SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
+  } else if (!LeesGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
+    wacht_op_ = Bord.SpelNummer;
+    laadt_ = true;
+    VraagRecord(Bord.SpelNummer);
+    laadt_ = false;
+    // A front end that answers at once has kept it by now, unless it failed.
+    if (wacht_op_ != 0 || !LeesGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
+      return false;
+    }
+  }
   for (int n = 1; n <= AantalStrepen; ++n) {
     // A value above 2 would leave the line where no tap could bring it back: load it thin.
     const int stand = store.Read(StandSleutel(n));
@@ -45,14 +60,56 @@ void OpslagSpellen::Laad() {
   }
   TelFouten(Bord);
   if (Bord.FoutTeller == 0) MarkeerOpgelost();
+  const int volgende = Bord.SpelNummer + 1;
+  if (volgende >= EersteEindelozePuzzel && volgende <= HoogsteEindelozePuzzel && vooruit_.Nummer != volgende) {
+    VraagRecord(volgende);
+  }
+  return true;
 }
 
-void OpslagSpellen::SpelVooruit() { GaNaarSpel(Bord.SpelNummer == AantalPuzzels ? 1 : Bord.SpelNummer + 1); }
+void OpslagSpellen::VraagRecord(int nummer) {
+  if (Omgeving.generation == nullptr) {
+    OntvangRecord(nummer, "");
+    return;
+  }
+  Omgeving.generation->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
+}
+
+void OpslagSpellen::OntvangRecord(int nummer, const std::string& tekst) {
+  Record record{nummer};
+  const bool gelukt = LeesRecordTekst(tekst, record.Antwoord, record.Schijven);
+  if (nummer == wacht_op_) {
+    wacht_op_ = 0;
+    if (gelukt) {
+      BewaarGemaaktRecord(Omgeving.store, nummer, record.Antwoord, record.Schijven);
+      // An answer inside the load is played by that load.
+      if (!laadt_) Omgeving.RequestReload();
+    } else {
+      // Back to the catalogue's last puzzle, where the game can always go on.
+      mislukt_ = nummer;
+      GaNaarSpel(AantalPuzzels);
+    }
+  } else if (gelukt && nummer == Bord.SpelNummer + 1) {
+    vooruit_ = record;
+  }
+}
+
+int OpslagSpellen::NeemMislukt() {
+  const int nummer = mislukt_;
+  mislukt_ = 0;
+  return nummer;
+}
+
+// The catalogue goes round from 52 to 1; the generated puzzles lead on from 53 and back to 52.
+void OpslagSpellen::SpelVooruit() {
+  const int nummer = Bord.SpelNummer;
+  GaNaarSpel(nummer == AantalPuzzels || nummer == HoogsteEindelozePuzzel ? 1 : nummer + 1);
+}
 
 void OpslagSpellen::SpelTerug() { GaNaarSpel(Bord.SpelNummer == 1 ? AantalPuzzels : Bord.SpelNummer - 1); }
 
 void OpslagSpellen::GaNaarSpel(int nummer) {
-  if (nummer < 1 || nummer > AantalPuzzels) return;
+  if (nummer < 1 || nummer > HoogsteEindelozePuzzel) return;
   Bord.SpelNummer = nummer;
   Omgeving.store.Write(kNummerSpel, nummer);
   HerstartSpel();
@@ -62,11 +119,23 @@ void OpslagSpellen::HerstartSpel() {
   scene::Store& store = Omgeving.store;
   // The store, not the field, says which puzzle this is.
   Bord.SpelNummer = store.Read(kNummerSpel);
+  // The generated record of the puzzle to come survives the wipe: kept for a restart, made
+  // ahead for next.
+  Record gemaakt{Bord.SpelNummer};
+  bool houd = false;
+  if (gemaakt.Nummer > AantalPuzzels) {
+    houd = LeesGemaaktRecord(store, gemaakt.Nummer, gemaakt.Antwoord, gemaakt.Schijven);
+    if (!houd && vooruit_.Nummer == gemaakt.Nummer) {
+      gemaakt = vooruit_;
+      houd = true;
+    }
+  }
   const int kleur = store.Read(kSchermKleur);
   store.DeleteAll();
   store.Write(kNummerSpel, Bord.SpelNummer);
   store.Write(kSchermKleur, kleur);
   BewaarOpgelost();
+  if (houd) BewaarGemaaktRecord(store, gemaakt.Nummer, gemaakt.Antwoord, gemaakt.Schijven);
   Omgeving.RequestReload();
 }
 

@@ -16,14 +16,20 @@ class OpslagSpellen {
 
   BordStand Bord;
 
-  // At scene start, before the board's first build frame.
-  void Laad();
+  // At scene start, before the board's first build frame. False while a generated puzzle's
+  // record is on its way: its arrival starts the scene again.
+  bool Laad();
 
   void SpelVooruit();
   void SpelTerug();
   void HerstartSpel();
-  // Puzzle `nummer` (1..52), through the same wipe and reload as next and previous.
+  // Puzzle `nummer` (1..HoogsteEindelozePuzzel), through the same wipe and reload as next and
+  // previous.
   void GaNaarSpel(int nummer);
+
+  // The generated puzzle that could not be made, once, for the scene that says so; 0 when
+  // none failed.
+  int NeemMislukt();
 
   // The puzzles solved on this device at some time. The marks are ours, beside the design's
   // keys, and no change of puzzle wipes them: they are the player's record.
@@ -37,9 +43,25 @@ class OpslagSpellen {
  private:
   // The marks written again after the store was emptied.
   void BewaarOpgelost();
+  // Asks the platform's generation for puzzle `nummer`.
+  void VraagRecord(int nummer);
+  void OntvangRecord(int nummer, const std::string& tekst);
+
+  // A generated record held between the wipe and the reload.
+  struct Record {
+    int Nummer = 0;
+    AntwoordRij Antwoord{};
+    SchijfRij Schijven{};
+  };
 
   // The running scene's platform: its store and its reload.
   scene::Platform& Omgeving;
   // Bit n - 1 for puzzle n; mirrors the two stored keys.
   std::uint64_t opgelost_ = 0;
+  // The generated puzzle the scene waits for (0: none), and the next one made ahead of the
+  // player so that next is instant.
+  int wacht_op_ = 0;
+  bool laadt_ = false;
+  Record vooruit_;
+  int mislukt_ = 0;
 };

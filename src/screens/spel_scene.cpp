@@ -182,6 +182,13 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   w.SetShown(o.SpelLijstCanvas, false);
 }
 
+// A line over the top of the scene, for as long as the scene lasts: that a generated puzzle
+// is being made, or that it could not be.
+void ToonMelding(scene::Widgets& w, const std::string& tekst) {
+  const scene::WidgetHandle paneel = w.Create(WidgetKind::Panel, scene::kNoWidget, "MeldingCanvas");
+  w.SetText(w.Create(WidgetKind::Label, paneel, "MeldingText"), tekst);
+}
+
 }  // namespace
 
 std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, OpslagSpellen& voortgang) {
@@ -194,8 +201,21 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
   inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Centrum);
   platform.EveryFrame([r = inhoud->rotatie.get()] { r->Update(); });
 
-  voortgang.Laad();
-  o.Start();
+  const bool klaar = voortgang.Laad();
+  // Said by the first scene that plays, not by one that still waits.
+  const int mislukt = klaar ? voortgang.NeemMislukt() : 0;
+  if (klaar) {
+    o.Start();
+  } else {
+    // Nothing to play until the record comes; its arrival starts the scene again.
+    platform.widgets.SetShown(o.KnoppenCanvas, false);
+  }
+  if (!klaar || mislukt != 0) {
+    const Taal taal = TaalVanCode(platform.device.LanguageTag());
+    ToonMelding(platform.widgets, klaar ? std::string(Tekst(TekstSleutel::GemaaktMislukt, taal))
+                                        : Tekst(TekstSleutel::GemaaktWordt, taal) +
+                                              std::to_string(voortgang.Bord.SpelNummer) + "\u2026");
+  }
   return inhoud;
 }
 

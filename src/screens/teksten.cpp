@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 27;
+constexpr std::size_t kSleutels = 29;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -255,6 +255,24 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Wiederholen",
      "Ripeti",
      "Redo"},
+    // GemaaktWordt
+    {"Making puzzle ",
+     "Bezig met puzzel ",
+     "Création du puzzle ",
+     "Creando el puzzle ",
+     "Criando o puzzle ",
+     "Erstelle Rätsel ",
+     "Creazione del puzzle ",
+     "Making puzzle "},
+    // GemaaktMislukt
+    {"This device could not make the puzzle. Back to puzzle 52.",
+     "Dit apparaat kon de puzzel niet maken. Terug naar puzzel 52.",
+     "Cet appareil n’a pas pu créer le puzzle. Retour au puzzle 52.",
+     "Este dispositivo no pudo crear el puzzle. Volvemos al puzzle 52.",
+     "Este aparelho não conseguiu criar o puzzle. De volta ao puzzle 52.",
+     "Dieses Gerät konnte das Rätsel nicht erstellen. Zurück zu Rätsel 52.",
+     "Questo dispositivo non è riuscito a creare il puzzle. Si torna al puzzle 52.",
+     "This device could not make the puzzle. Back to puzzle 52."},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -36,6 +36,10 @@ enum class TekstSleutel {
   SpelLijstTitel,
   NaamOngedaan,
   NaamOpnieuw,
+  // A generated puzzle: while it is being made (followed by its number), and when this
+  // device could not make it.
+  GemaaktWordt,
+  GemaaktMislukt,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -71,7 +71,7 @@ TEST_F(OpgelostTest, EveryChangeOfPuzzleKeepsTheMarks) {
 }
 
 TEST_F(OpgelostTest, AStoredNumberOutOfRangeStartsOverWithTheMarksKept) {
-  store.Write("NummerSpel", 99);
+  store.Write("NummerSpel", 1000001);
   store.Write("OpgelostHoog", 1);
   store.Write(OpslagSpellen::StandSleutel(9), 1);
   voortgang.Laad();
@@ -86,7 +86,7 @@ TEST_F(OpgelostTest, GoingToAPuzzleWipesItsLinesAndTakesOnlyPuzzleNumbers) {
   voortgang.GaNaarSpel(37);
   EXPECT_EQ(store.Read("NummerSpel"), 37);
   EXPECT_TRUE(platform.ReloadRequested());
-  for (const int fout : {0, 53, -1}) {
+  for (const int fout : {0, 1000001, -1}) {
     scene::MemoryStore leeg;
     scene::Platform p{leeg, device};
     OpslagSpellen v{p};

@@ -62,7 +62,7 @@ TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartOverAtOne) {
     int opgeslagen;  // 0 also stands for a missing key
     int nummer;
   };
-  const Geval gevallen[] = {{0, 1}, {-4, 1}, {1, 1}, {30, 30}, {52, 52}, {53, 1}, {1000, 1}};
+  const Geval gevallen[] = {{0, 1}, {-4, 1}, {1, 1}, {30, 30}, {52, 52}, {1000001, 1}, {2000000000, 1}};
   for (const Geval& g : gevallen) {
     store.DeleteAll();
     if (g.opgeslagen != 0) store.Write("NummerSpel", g.opgeslagen);

@@ -2,6 +2,7 @@
 // The game headless, driven as a front end drives it: frames, presses, buttons. Tests, tools
 // and benchmarks all play the game through this one harness.
 #include "board/bord.h"
+#include "lib/directe_generatie.h"
 #include "scene/platform.h"
 #include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
@@ -9,10 +10,11 @@
 struct SpelOpBal {
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit SpelOpBal(const char* taal = "en") : device(taal) {}
+  explicit SpelOpBal(const char* taal = "en") : device(taal) { platform.generation = &generatie; }
 
   scene::MemoryStore store;
   scene::FixedDevice device;
+  DirecteGeneratie generatie;
   Spel spel{store, device};
   scene::Platform& platform = spel.platform;
 
