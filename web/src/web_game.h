@@ -9,6 +9,7 @@
 #include "screens/spel_scene.h"
 #include "view.h"
 #include "web_device.h"
+#include "web_generation.h"
 #include "web_store.h"
 
 // Everything the page runs: the platform with its browser store and device, the view, the
@@ -32,6 +33,7 @@ struct WebGame {
 
   WebStore store;
   WebDevice device;
+  WebGeneration generation{[this] { loop.Soon(); }};
   Spel spel{store, device};
   scene::Platform& platform = spel.platform;
   View view;

@@ -1,0 +1,78 @@
+#include "web_generation.h"
+
+#include <emscripten.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One worker for the page, made at the first request and again after one failed. Every
+// number the worker has not yet answered has its timer; a failure of any kind answers them
+// all, so no request is left waiting.
+EM_JS(void, js_request_record, (int number, int timeout_ms), {
+  const state = Module.recordWorker || (Module.recordWorker = { worker: null, timers: new Map() });
+  const settle = (n, record) => {
+    clearTimeout(state.timers.get(n));
+    state.timers.delete(n);
+    const length = record.length;
+    const text = _malloc(length + 1);
+    for (let i = 0; i < length; ++i) HEAPU8[text + i] = record.charCodeAt(i) & 0x7f;
+    HEAPU8[text + length] = 0;
+    _quorbel_record(n, text);
+    _free(text);
+  };
+  const failAll = () => {
+    if (state.worker) state.worker.terminate();
+    state.worker = null;
+    for (const n of Array.from(state.timers.keys())) settle(n, "");
+  };
+  if (state.timers.has(number)) return;
+  state.timers.set(number, setTimeout(() => {
+    failAll();
+  }, timeout_ms));
+  if (!state.worker) {
+    try {
+      state.worker = new Worker("quorbel_worker.js");
+    } catch (failure) {
+      state.worker = null;
+    }
+    if (!state.worker) {
+      setTimeout(failAll, 0);
+      return;
+    }
+    state.worker.onmessage = (event) => {
+      const data = event.data || {};
+      const record = typeof data["record"] === "string" ? data["record"] : "";
+      if (state.timers.has(data["number"])) settle(data["number"], record);
+    };
+    state.worker.onerror = failAll;
+  }
+  state.worker.postMessage({ "number": number });
+});
+
+WebGeneration* generation = nullptr;
+
+}  // namespace
+
+WebGeneration* RunningGeneration() { return generation; }
+
+WebGeneration::WebGeneration(std::function<void()> wake) : wake_(std::move(wake)) { generation = this; }
+
+void WebGeneration::RequestRecord(int number, Answer answer) {
+  waiting_.emplace(number, std::move(answer));
+  js_request_record(number, kRecordTimeoutSeconds * 1000);
+}
+
+void WebGeneration::Receive(int number, const std::string& record) {
+  const auto [first, last] = waiting_.equal_range(number);
+  std::vector<Answer> answers;
+  for (auto it = first; it != last; ++it) answers.push_back(std::move(it->second));
+  waiting_.erase(first, last);
+  for (const Answer& answer : answers) answer(number, record);
+  wake_();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_record(int number, const char* record) {
+  if (RunningGeneration() != nullptr) RunningGeneration()->Receive(number, record);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "scene/generation.h"
+
+// The page's generation: records are made in a Web Worker running the generator's own
+// WebAssembly, so the page never waits on one. A page without workers, a worker that fails
+// or one that takes longer than kRecordTimeoutSeconds answers with a failure.
+class WebGeneration : public scene::Generation {
+ public:
+  static constexpr int kRecordTimeoutSeconds = 30;
+
+  // `wake` asks the page for a frame once an answer has come.
+  explicit WebGeneration(std::function<void()> wake);
+
+  void RequestRecord(int number, Answer answer) override;
+  // The worker's answer for `number`: its record's text, or an empty text for a failure.
+  void Receive(int number, const std::string& record);
+
+ private:
+  std::function<void()> wake_;
+  // Each number goes to the worker once, however many ask for it before it answers.
+  std::multimap<int, Answer> waiting_;
+};
+
+// The page's generation, for the worker's callback.
+WebGeneration* RunningGeneration();

@@ -1,0 +1,96 @@
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
+
+const env = useBrowserAndSite();
+
+// Every number the page's generation workers are asked for, in window.asked.
+const LOG_REQUESTS = () => {
+  window.asked = [];
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    window.asked.push(message.number);
+    return post.call(this, message, ...rest);
+  };
+};
+
+const stored = (game, key) => game.page.evaluate((k) => Number(localStorage.getItem(k)), key);
+const asked = (game) => game.page.evaluate(() => window.asked ?? []);
+
+// Until the current scene has built its ball: the menu button comes with the build's end.
+function untilBuilt(game) {
+  return game.page.locator("#w-MenuKnop").waitFor({state: "visible", timeout: 30000});
+}
+
+// A game past its explanation, then at puzzle `number` by its stored number.
+async function gameAt(number, script = LOG_REQUESTS) {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(script);
+  const game = await Game.open(context, env.site.address);
+  await game.closeExplanation();
+  await game.page.evaluate((n) => localStorage.setItem("NummerSpel", String(n)), number);
+  await game.page.reload();
+  return game;
+}
+
+async function next(game) {
+  await game.tapElement("#w-MenuKnop");
+  await game.tapElement("#w-VolgendSpelText");
+}
+
+test("a generated puzzle is made in the worker while the page says so, next leads on to the one after, and a reload plays the kept record", async () => {
+  const game = await gameAt(53);
+  await game.page.locator("#w-MeldingText", {hasText: "Making puzzle 53"}).waitFor({timeout: 10000});
+  await untilBuilt(game);
+  assert.equal(await stored(game, "GemaaktNummer"), 53);
+  assert.equal(await game.page.locator("#w-MeldingText").count(), 0);
+
+  await next(game);
+  await untilBuilt(game);
+  assert.equal(await stored(game, "NummerSpel"), 54);
+  assert.equal(await stored(game, "GemaaktNummer"), 54);
+  await game.tapLine(1);
+  assert.equal(await stored(game, "StandStatus1"), 1);
+
+  await game.page.reload();
+  await untilBuilt(game);
+  assert.equal(await stored(game, "StandStatus1"), 1, "the kept puzzle keeps its lines");
+  assert.ok(!(await asked(game)).includes(54), "the kept record is played without the worker");
+  assert.deepEqual(game.problems, []);
+  await game.page.context().close();
+});
+
+test("a damaged kept record is made again, never played", async () => {
+  const game = await gameAt(55);
+  await untilBuilt(game);
+  const check = await stored(game, "GemaaktControle");
+  await game.page.evaluate(() => localStorage.setItem("GemaaktRecord3", String(Number(localStorage.getItem("GemaaktRecord3")) ^ 1)));
+  await game.page.reload();
+  await untilBuilt(game);
+  assert.ok((await asked(game)).includes(55));
+  assert.equal(await stored(game, "GemaaktControle"), check, "the same record is kept again");
+  assert.deepEqual(game.problems, []);
+  await game.page.context().close();
+});
+
+test("a page without workers says it could not make the puzzle and goes back to puzzle 52", async () => {
+  const game = await gameAt(60, () => { delete window.Worker; });
+  await game.page.locator("#w-MeldingText", {hasText: "could not make the puzzle"}).waitFor({timeout: 10000});
+  await untilBuilt(game);
+  assert.equal(await stored(game, "NummerSpel"), 52);
+  assert.deepEqual(game.problems, []);
+  await game.page.context().close();
+});
+
+test("a worker that fails says so and goes back to puzzle 52", async () => {
+  const context = await newPhone(env.browser);
+  await context.route("**/quorbel_worker.js", (route) => route.fulfill({contentType: "text/javascript", body: "throw new Error('broken');"}));
+  const game = await Game.open(context, env.site.address);
+  await game.closeExplanation();
+  await game.page.evaluate(() => localStorage.setItem("NummerSpel", "61"));
+  await game.page.reload();
+  await game.page.locator("#w-MeldingText", {hasText: "could not make the puzzle"}).waitFor({timeout: 10000});
+  await untilBuilt(game);
+  assert.equal(await stored(game, "NummerSpel"), 52);
+  await context.close();
+});
