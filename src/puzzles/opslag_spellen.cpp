@@ -1,6 +1,8 @@
 #include "puzzles/opslag_spellen.h"
 
-#include "board/eindeloze_nummers.h"
+#include <algorithm>
+#include <utility>
+
 #include "puzzles/gemaakt_record.h"
 #include "puzzles/record_tekst.h"
 
@@ -14,6 +16,10 @@ constexpr const char* kOpgelost[2] = {"OpgelostLaag", "OpgelostHoog"};
 constexpr int kPerSleutel = 26;
 constexpr std::int64_t kSleutelBits = (std::int64_t{1} << kPerSleutel) - 1;
 
+constexpr const char* kGemaaktHoogste = "GemaaktHoogste";
+constexpr const char* kGemaaktOpgelost = "GemaaktOpgelost";
+constexpr const char* kGemaaktGeteld = "GemaaktGeteld";
+
 // A negative value is no mark of ours; bits past the key's 26 puzzles are dropped.
 std::uint64_t LeesMarkering(int opgeslagen) {
   return opgeslagen < 0 ? 0 : static_cast<std::uint64_t>(opgeslagen & kSleutelBits);
@@ -25,6 +31,13 @@ std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::
 bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;
   opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
+  const auto gemaakt_nummer = [&store](const char* sleutel) {
+    const int nummer = store.Read(sleutel);
+    return nummer < EersteEindelozePuzzel || nummer > HoogsteEindelozePuzzel ? 0 : nummer;
+  };
+  hoogste_gemaakt_ = gemaakt_nummer(kGemaaktHoogste);
+  gemaakt_geteld_ = gemaakt_nummer(kGemaaktGeteld);
+  gemaakt_opgelost_ = std::max(store.Read(kGemaaktOpgelost), 0);
 
   // A number no release of ours wrote: start over at puzzle 1 with a clean board, as a
   // restart would, so another puzzle's lines never show on it.
@@ -57,6 +70,10 @@ bool OpslagSpellen::Laad() {
     // A value above 2 would leave the line where no tap could bring it back: load it thin.
     const int stand = store.Read(StandSleutel(n));
     Bord.SpeelWaarden[n] = stand < LijnStand::Dik || stand > LijnStand::Punt ? LijnStand::Dun : stand;
+  }
+  if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels) {
+    hoogste_gemaakt_ = Bord.SpelNummer;
+    store.Write(kGemaaktHoogste, hoogste_gemaakt_);
   }
   TelFouten(Bord);
   if (Bord.FoutTeller == 0) MarkeerOpgelost();
@@ -145,6 +162,12 @@ bool OpslagSpellen::IsOpgelost(int nummer) const {
 
 void OpslagSpellen::MarkeerOpgelost() {
   const int nummer = Bord.SpelNummer;
+  if (nummer > AantalPuzzels && nummer != gemaakt_geteld_) {
+    gemaakt_geteld_ = nummer;
+    ++gemaakt_opgelost_;
+    Omgeving.store.Write(kGemaaktGeteld, gemaakt_geteld_);
+    Omgeving.store.Write(kGemaaktOpgelost, gemaakt_opgelost_);
+  }
   if (IsOpgelost(nummer) || nummer < 1 || nummer > AantalPuzzels) return;
   opgelost_ |= std::uint64_t{1} << (nummer - 1);
   const int sleutel = (nummer - 1) / kPerSleutel;
@@ -156,5 +179,10 @@ void OpslagSpellen::BewaarOpgelost() {
   for (int sleutel = 0; sleutel < 2; ++sleutel) {
     const auto bits = static_cast<int>(opgelost_ >> (sleutel * kPerSleutel) & kSleutelBits);
     if (bits != 0) Omgeving.store.Write(kOpgelost[sleutel], bits);
+  }
+  const std::pair<const char*, int> gemaakt[] = {
+      {kGemaaktHoogste, hoogste_gemaakt_}, {kGemaaktOpgelost, gemaakt_opgelost_}, {kGemaaktGeteld, gemaakt_geteld_}};
+  for (const auto& [sleutel, waarde] : gemaakt) {
+    if (waarde != 0) Omgeving.store.Write(sleutel, waarde);
   }
 }

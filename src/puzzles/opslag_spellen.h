@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/bord.h"
+#include "board/eindeloze_nummers.h"
 #include "puzzles/catalogus.h"
 #include "scene/platform.h"
 
@@ -37,6 +38,12 @@ class OpslagSpellen {
   // The current puzzle has just become solved, or loaded solved.
   void MarkeerOpgelost();
 
+  // The generated puzzle the list leads to: the highest one reached, or the first.
+  int HoogsteGemaakt() const { return hoogste_gemaakt_ < EersteEindelozePuzzel ? EersteEindelozePuzzel : hoogste_gemaakt_; }
+  // How many generated puzzles were solved on this device; one solved again after another
+  // puzzle in between counts again, since no mark per number is kept.
+  int GemaaktOpgelost() const { return gemaakt_opgelost_; }
+
   // "StandStatus" followed by the line number.
   static std::string StandSleutel(int lijn);
 
@@ -64,4 +71,10 @@ class OpslagSpellen {
   bool laadt_ = false;
   Record vooruit_;
   int mislukt_ = 0;
+  // Mirrors of our own keys, kept like the marks by every wipe: the highest generated puzzle
+  // reached, the count of generated puzzles solved, and the one counted last, so that loading
+  // it solved again does not count it twice.
+  int hoogste_gemaakt_ = 0;
+  int gemaakt_opgelost_ = 0;
+  int gemaakt_geteld_ = 0;
 };

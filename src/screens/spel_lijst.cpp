@@ -1,5 +1,8 @@
+#include <string>
+
 #include "puzzles/catalogus.h"
 #include "screens/spel_opzet.h"
+#include "screens/teksten.h"
 
 namespace {
 // The current puzzle's number and ring in the colour of the focus outline and the progress bar.
@@ -17,6 +20,12 @@ void SpelOpzet::NaarSpelLijst() {
     scherm.SetColour(SpelLijstNummers[n], n == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
     scherm.SetShown(SpelLijstVinkjes[n], voortgang_.IsOpgelost(n));
   }
+  const Taal taal = TaalVanCode(platform_.device.LanguageTag());
+  const int meer = voortgang_.HoogsteGemaakt();
+  scherm.SetText(SpelLijstMeer, Tekst(TekstSleutel::MeerGemaakt, taal) + std::to_string(meer) + "\n" +
+                                    Tekst(TekstSleutel::GemaaktOpgelost, taal) +
+                                    std::to_string(voortgang_.GemaaktOpgelost()));
+  scherm.SetColour(SpelLijstMeer, meer == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
 }
 
 void SpelOpzet::KiesSpel(int nummer) {

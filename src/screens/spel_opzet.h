@@ -58,6 +58,8 @@ class SpelOpzet {
   Widget LijstKnop = scene::kNoWidget, SpelLijstCanvas = scene::kNoWidget, SpelLijstTitel = scene::kNoWidget,
          SpelLijstTerug = scene::kNoWidget;
   std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
+  // The list's way on to the generated puzzles.
+  Widget SpelLijstMeer = scene::kNoWidget;
 
   // The disc walk's working values.
   int DriehoekNummer = 0;

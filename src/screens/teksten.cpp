@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 29;
+constexpr std::size_t kSleutels = 31;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -273,6 +273,24 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Dieses Gerät konnte das Rätsel nicht erstellen. Zurück zu Rätsel 52.",
      "Questo dispositivo non è riuscito a creare il puzzle. Si torna al puzzle 52.",
      "This device could not make the puzzle. Back to puzzle 52."},
+    // MeerGemaakt
+    {"MORE PUZZLES: ",
+     "MEER PUZZELS: ",
+     "PLUS DE PUZZLES : ",
+     "MÁS PUZZLES: ",
+     "MAIS PUZZLES: ",
+     "MEHR RÄTSEL: ",
+     "ALTRI PUZZLE: ",
+     "MORE PUZZLES: "},
+    // GemaaktOpgelost
+    {"solved: ",
+     "opgelost: ",
+     "résolus : ",
+     "resueltos: ",
+     "resolvidos: ",
+     "gelöst: ",
+     "risolti: ",
+     "solved: "},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

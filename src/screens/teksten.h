@@ -40,6 +40,10 @@ enum class TekstSleutel {
   // device could not make it.
   GemaaktWordt,
   GemaaktMislukt,
+  // The list's entry for the generated puzzles: the number it leads to, then how many of
+  // them were solved (each followed by the number).
+  MeerGemaakt,
+  GemaaktOpgelost,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

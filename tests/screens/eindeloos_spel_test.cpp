@@ -140,3 +140,38 @@ TEST_F(EindeloosSpelTest, NextPlaysTheRecordMadeAheadAndRestartKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCountsTheSolvedOnes) {
+  const auto meer = [this] {
+    spel.Druk(spel.Opzet().MenuKnop);
+    spel.Druk(spel.Opzet().LijstKnop);
+    return spel.platform.widgets.Text(spel.Opzet().SpelLijstMeer);
+  };
+  // A colour stored: a later start, with no explanation over the menu.
+  spel.store.Write("SchermKleur", 3);
+  StartOp(5);
+  EXPECT_EQ(meer(), "MORE PUZZLES: 53\nsolved: 0");
+  spel.Druk(spel.Opzet().SpelLijstMeer);
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(spel.Bord().SpelNummer, 53);
+
+  // Solved, then loaded solved again by a reload: counted once.
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    if (spel.Bord().AntwoordWaarden[n] == 1) spel.Tik(n);
+  }
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  spel.platform.RequestReload();
+  spel.HerlaadEnBouw();
+  spel.Voortgang().SpelVooruit();
+  spel.HerlaadEnBouw();
+  spel.Voortgang().GaNaarSpel(7);
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(meer(), "MORE PUZZLES: 54\nsolved: 1");
+  spel.Druk(spel.Opzet().SpelLijstMeer);
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(spel.Bord().SpelNummer, 54);
+}
+
+}  // namespace

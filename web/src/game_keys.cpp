@@ -8,8 +8,9 @@
 namespace {
 
 // Names the game keeps one value under.
-constexpr std::string_view kSingleKeys[] = {"NummerSpel", "SchermKleur", "OpgelostLaag",
-                                             "OpgelostHoog", GemaaktNummerSleutel, GemaaktControleSleutel};
+constexpr std::string_view kSingleKeys[] = {"NummerSpel",         "SchermKleur",           "OpgelostLaag",
+                                             "OpgelostHoog",       GemaaktNummerSleutel,    GemaaktControleSleutel,
+                                             "GemaaktHoogste",     "GemaaktOpgelost",       "GemaaktGeteld"};
 
 // Names the game keeps one value per number under: the prefix, then the number in decimal
 // digits without leading zeros.

@@ -94,3 +94,25 @@ test("a worker that fails says so and goes back to puzzle 52", async () => {
   assert.equal(await stored(game, "NummerSpel"), 52);
   await context.close();
 });
+
+for (const viewport of [{width: 360, height: 740}, {width: 740, height: 360}]) {
+  test(`at ${viewport.width}x${viewport.height} the list's way on to the generated puzzles is on screen and leads to 53`, async () => {
+    const context = await newPhone(env.browser, {viewport});
+    const game = await Game.open(context, env.site.address);
+    await game.closeExplanation();
+    await game.tapElement("#w-MenuKnop");
+    await game.tapElement("#w-LijstKnop");
+    const more = game.page.locator("#w-SpelLijstMeer");
+    assert.equal(await more.innerText(), "MORE PUZZLES: 53\nsolved: 0");
+    for (const id of ["#w-SpelLijstMeer", "#w-SpelLijstTerug", "#w-SpelLijstNummer52"]) {
+      const b = await game.page.locator(id).boundingBox();
+      assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= viewport.width && b.y + b.height <= viewport.height, `${id} on screen`);
+    }
+    await game.tapElement("#w-SpelLijstMeer");
+    await untilBuilt(game);
+    assert.equal(await stored(game, "NummerSpel"), 53);
+    assert.equal(await stored(game, "GemaaktHoogste"), 53);
+    assert.deepEqual(game.problems, []);
+    await context.close();
+  });
+}
