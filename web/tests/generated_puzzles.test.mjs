@@ -116,3 +116,19 @@ for (const viewport of [{width: 360, height: 740}, {width: 740, height: 360}]) {
     await context.close();
   });
 }
+
+test("a worker that never answers is given up after 30 seconds, and the page says so and goes back to puzzle 52", async () => {
+  const context = await newPhone(env.browser);
+  await context.route("**/quorbel_worker.js", (route) => route.fulfill({contentType: "text/javascript", body: "onmessage = () => {};"}));
+  const game = await Game.open(context, env.site.address);
+  await game.closeExplanation();
+  await game.page.evaluate(() => localStorage.setItem("NummerSpel", "62"));
+  await game.page.reload();
+  const asked = Date.now();
+  await game.page.locator("#w-MeldingText", {hasText: "Making puzzle 62"}).waitFor();
+  await game.page.locator("#w-MeldingText", {hasText: "could not make the puzzle"}).waitFor({timeout: 45000});
+  assert.ok(Date.now() - asked >= 29000, "not given up early");
+  await untilBuilt(game);
+  assert.equal(await stored(game, "NummerSpel"), 52);
+  await context.close();
+});
