@@ -79,6 +79,50 @@ async function workerGeneration(browser, address, count = 10) {
   return {median: median(times), worst: Math.max(...times), count};
 }
 
+// Next at N, from the tap to N + 1 built, with N + 1 made ahead or cold: for cold runs the
+// page holds back its request for N + 1 until the tap, so the worker starts at the tap.
+async function nextPuzzle(browser, address, cold, numbers = [53, 56, 59, 62, 65]) {
+  const times = [];
+  for (const number of numbers) {
+    const context = await browser.newContext(PROFILES.phone);
+    await context.addInitScript((held) => {
+      window.held = [];
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function (message, ...rest) {
+        if (message.number !== held) return post.call(this, message, ...rest);
+        window.held.push(() => post.call(this, message, ...rest));
+      };
+    }, cold ? number + 1 : 0);
+    const page = await context.newPage();
+    await page.goto(address);
+    await untilPlayable(page);
+    await closeExplanation(page, true);
+    await page.evaluate((n) => localStorage.setItem("NummerSpel", String(n)), number);
+    await page.reload();
+    await page.locator("#w-MenuKnop").waitFor({state: "visible", timeout: 30000});
+    // Long enough for the worker to have made the next one.
+    await page.waitForTimeout(cold ? 300 : 4000);
+    const menu = await page.locator("#w-MenuKnop").boundingBox();
+    await page.touchscreen.tap(menu.x + menu.width / 2, menu.y + menu.height / 2);
+    const next = await page.locator("#w-VolgendSpelText").boundingBox();
+    await page.evaluate(() => document.getElementById("w-VolgendSpelText").addEventListener("pointerdown", () => {
+      window.tapped = performance.now();
+      for (const send of window.held.splice(0)) send();
+    }, {capture: true, once: true}));
+    await page.touchscreen.tap(next.x + next.width / 2, next.y + next.height / 2);
+    times.push(await page.evaluate(() => new Promise((done) => {
+      const built = () => {
+        const menu = document.getElementById("w-MenuKnop");
+        if (menu && menu.offsetParent !== null && !document.getElementById("w-MeldingText")) done(performance.now() - window.tapped);
+        else requestAnimationFrame(built);
+      };
+      requestAnimationFrame(built);
+    })));
+    await context.close();
+  }
+  return median(times);
+}
+
 // Every request the server answers, with what a compressing host would send for it.
 function countRequests(site) {
   const served = [];
@@ -326,6 +370,10 @@ try {
   const made = await workerGeneration(browser, release.address);
   row(`puzzle generation in the worker, 53 onwards (median, worst of ${made.count})`,
       `${ms(made.median, 0)}, ${ms(made.worst, 0)}`);
+  row("next at N to N + 1 built, made ahead (median of 5)", ms(await nextPuzzle(browser, release.address, false), 0), "",
+      "under 300 ms");
+  row("next at N to N + 1 built, cold (median of 5)", ms(await nextPuzzle(browser, release.address, true), 0), "",
+      "under 1.5 s");
   release.server.close();
 
   const site = await serveSite(TEST_SITE);
