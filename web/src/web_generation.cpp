@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -60,16 +58,22 @@ WebGeneration* RunningGeneration() { return generation; }
 WebGeneration::WebGeneration(std::function<void()> wake) : wake_(std::move(wake)) { generation = this; }
 
 void WebGeneration::RequestRecord(int number, Answer answer) {
-  waiting_.emplace(number, std::move(answer));
+  waiting_.emplace_back(number, std::move(answer));
   js_request_record(number, kRecordTimeoutSeconds * 1000);
 }
 
 void WebGeneration::Receive(int number, const std::string& record) {
-  const auto [first, last] = waiting_.equal_range(number);
-  std::vector<Answer> answers;
-  for (auto it = first; it != last; ++it) answers.push_back(std::move(it->second));
-  waiting_.erase(first, last);
-  for (const Answer& answer : answers) answer(number, record);
+  // The answers run after the list is settled, since one may ask for another number.
+  std::vector<std::pair<int, Answer>> answered;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->first == number) {
+      answered.push_back(std::move(*it));
+      it = waiting_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& [n, answer] : answered) answer(n, record);
   wake_();
 }
 

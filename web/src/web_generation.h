@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scene/generation.h"
 
@@ -22,7 +23,7 @@ class WebGeneration : public scene::Generation {
  private:
   std::function<void()> wake_;
   // Each number goes to the worker once, however many ask for it before it answers.
-  std::multimap<int, Answer> waiting_;
+  std::vector<std::pair<int, Answer>> waiting_;
 };
 
 // The page's generation, for the worker's callback.
