@@ -43,11 +43,7 @@ bool OpslagSpellen::Laad() {
   // restart would, so another puzzle's lines never show on it.
   const int nummer = store.Read(kNummerSpel);
   if (nummer < 1 || nummer > HoogsteEindelozePuzzel) {
-    const int kleur = store.Read(kSchermKleur);
-    store.DeleteAll();
-    store.Write(kNummerSpel, 1);
-    if (kleur != 0) store.Write(kSchermKleur, kleur);
-    BewaarOpgelost();
+    Wis(1);
     Bord.SpelNummer = 1;
   } else {
     Bord.SpelNummer = nummer;
@@ -147,13 +143,18 @@ void OpslagSpellen::HerstartSpel() {
       houd = true;
     }
   }
-  const int kleur = store.Read(kSchermKleur);
-  store.DeleteAll();
-  store.Write(kNummerSpel, Bord.SpelNummer);
-  store.Write(kSchermKleur, kleur);
-  BewaarOpgelost();
+  Wis(Bord.SpelNummer);
   if (houd) BewaarGemaaktRecord(store, gemaakt.Nummer, gemaakt.Antwoord, gemaakt.Schijven);
   Omgeving.RequestReload();
+}
+
+void OpslagSpellen::Wis(int nummer) {
+  scene::Store& store = Omgeving.store;
+  const int kleur = store.Read(kSchermKleur);
+  store.DeleteAll();
+  store.Write(kNummerSpel, nummer);
+  store.Write(kSchermKleur, kleur);
+  BewaarOpgelost();
 }
 
 bool OpslagSpellen::IsOpgelost(int nummer) const {

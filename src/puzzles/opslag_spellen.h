@@ -48,6 +48,9 @@ class OpslagSpellen {
   static std::string StandSleutel(int lijn);
 
  private:
+  // The one wipe: every line state and generated record goes; puzzle `nummer`, the colour
+  // scheme and the solved marks stay.
+  void Wis(int nummer);
   // The marks written again after the store was emptied.
   void BewaarOpgelost();
   // Asks the platform's generation for puzzle `nummer`.
