@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <iterator>
 
 #include "board/topologie.h"
 #include "hints/hint_zoeker.h"
@@ -40,14 +41,11 @@ inline HintDoel EersteDunne(const RegelBord& b, HintSoort soort, std::initialize
   return {};
 }
 
-// Discs 1..260 in increasing number; `regel` runs on each disc whose number `past`.
+// `regel` for hexagon d when its number `past`; nothing for any other disc.
 template <class Past, class Regel>
-HintDoel PerSchijf(const RegelBord& b, Past past, Regel regel) {
-  for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if (!past(b.Getal(d))) continue;
-    if (const HintDoel h = regel(d); Gevonden(h)) return h;
-  }
-  return {};
+HintDoel AlsGetal(const RegelBord& b, int d, Past past, Regel regel) {
+  if (d > AantalZeshoeken || !past(b.Getal(d))) return {};
+  return regel();
 }
 
 // Positions 0..5 of one disc in increasing order.
@@ -63,21 +61,40 @@ HintDoel PerPositie(Regel regel) {
 HintDoel FoutePunt(const BordStand& stand);
 HintDoel FouteStreep(const BordStand& stand);
 
-// Stages 3..8.
-HintDoel HoekpuntRegel(const RegelBord& b);
-HintDoel TelRegel(const RegelBord& b);
-HintDoel TweeVijven(const RegelBord& b);
-HintDoel EenNaastEenTweeVijf(const RegelBord& b);
-HintDoel EenNaastVier(const RegelBord& b);
-HintDoel TweeNaastTweeVijven(const RegelBord& b);
+// Stages 3..17, each looking at one disc d of 1..272 and reading only d's own lines and the
+// lines outside its vertices (`Lijn`, `Buiten`, for a corner its `HoekStreepArray` and
+// `HoekStuitArray` rows as disc 260 + r). A stage's hint is its finding at the lowest disc
+// that has one, so a caller that knows which lines changed need only look again around them.
+using Afleiding = HintDoel (*)(const RegelBord& b, int d);
+
+// Stages 3..8. Only the vertex rule looks at the corners, after every hexagon.
+HintDoel HoekpuntRegel(const RegelBord& b, int d);
+HintDoel TelRegel(const RegelBord& b, int d);
+HintDoel TweeVijven(const RegelBord& b, int d);
+HintDoel EenNaastEenTweeVijf(const RegelBord& b, int d);
+HintDoel EenNaastVier(const RegelBord& b, int d);
+HintDoel TweeNaastTweeVijven(const RegelBord& b, int d);
 
 // Stages 9..17.
-HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b);
-HintDoel TweeMetPuntBuitenlijn(const RegelBord& b);
-HintDoel VierOfTweeMetTweePunten(const RegelBord& b);
-HintDoel DrieMetTweePunten(const RegelBord& b);
-HintDoel EenTekortTweeDun(const RegelBord& b);
-HintDoel VierMetBuitenlijnen(const RegelBord& b);
-HintDoel DrieMetVasteBuitenlijn(const RegelBord& b);
-HintDoel DrieMetPuntTegenoverDik(const RegelBord& b);
-HintDoel DrieMetPuntEnTweeDik(const RegelBord& b);
+HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b, int d);
+HintDoel TweeMetPuntBuitenlijn(const RegelBord& b, int d);
+HintDoel VierOfTweeMetTweePunten(const RegelBord& b, int d);
+HintDoel DrieMetTweePunten(const RegelBord& b, int d);
+HintDoel EenTekortTweeDun(const RegelBord& b, int d);
+HintDoel VierMetBuitenlijnen(const RegelBord& b, int d);
+HintDoel DrieMetVasteBuitenlijn(const RegelBord& b, int d);
+HintDoel DrieMetPuntTegenoverDik(const RegelBord& b, int d);
+HintDoel DrieMetPuntEnTweeDik(const RegelBord& b, int d);
+
+// Stages 3..17 in the order they are tried.
+inline constexpr Afleiding kAfleidingen[] = {
+    HoekpuntRegel,          TelRegel,               TweeVijven,           EenNaastEenTweeVijf,
+    EenNaastVier,           TweeNaastTweeVijven,    VijfOfEenMetBuitenlijn, TweeMetPuntBuitenlijn,
+    VierOfTweeMetTweePunten, DrieMetTweePunten,     EenTekortTweeDun,     VierMetBuitenlijnen,
+    DrieMetVasteBuitenlijn, DrieMetPuntTegenoverDik, DrieMetPuntEnTweeDik,
+};
+inline constexpr int kEersteAfleiding = 3;
+inline constexpr int kAantalAfleidingen = static_cast<int>(std::size(kAfleidingen));
+
+// One stage's hint over the whole board: its finding at the lowest disc.
+HintDoel EersteOpBord(const RegelBord& b, Afleiding afleiding);

@@ -14,8 +14,8 @@ auto IsEenVan(int a, int b) {
 
 }  // namespace
 
-HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b) {
-  return PerSchijf(b, IsEenVan(5, 1), [&b](int d) {
+HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b, int d) {
+  return AlsGetal(b, d, IsEenVan(5, 1), [&b, d]() {
     const HintSoort soort = b.Getal(d) == 5 ? kStreep : kPunt;
     return PerPositie([&b, d, soort](int k) -> HintDoel {
       const int buiten = b.Buiten(d, k);
@@ -26,8 +26,8 @@ HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b) {
   });
 }
 
-HintDoel TweeMetPuntBuitenlijn(const RegelBord& b) {
-  return PerSchijf(b, Is(2), [&b](int d) {
+HintDoel TweeMetPuntBuitenlijn(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(2), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
       bool dik = false;
@@ -39,8 +39,8 @@ HintDoel TweeMetPuntBuitenlijn(const RegelBord& b) {
   });
 }
 
-HintDoel VierOfTweeMetTweePunten(const RegelBord& b) {
-  return PerSchijf(b, IsEenVan(4, 2), [&b](int d) {
+HintDoel VierOfTweeMetTweePunten(const RegelBord& b, int d) {
+  return AlsGetal(b, d, IsEenVan(4, 2), [&b, d]() {
     const HintSoort soort = b.Getal(d) == 4 ? kStreep : kPunt;
     return PerPositie([&b, d, soort](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k)) || !b.Punt(b.Buiten(d, k + 1))) return {};
@@ -49,8 +49,8 @@ HintDoel VierOfTweeMetTweePunten(const RegelBord& b) {
   });
 }
 
-HintDoel DrieMetTweePunten(const RegelBord& b) {
-  return PerSchijf(b, Is(3), [&b](int d) {
+HintDoel DrieMetTweePunten(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
       if (b.Punt(b.Buiten(d, k + 1))) {
@@ -66,8 +66,8 @@ HintDoel DrieMetTweePunten(const RegelBord& b) {
   });
 }
 
-HintDoel EenTekortTweeDun(const RegelBord& b) {
-  return PerSchijf(b, [](int v) { return v >= 1 && v <= 5; }, [&b](int d) -> HintDoel {
+HintDoel EenTekortTweeDun(const RegelBord& b, int d) {
+  return AlsGetal(b, d, [](int v) { return v >= 1 && v <= 5; }, [&b, d]() -> HintDoel {
     int dik = 0;
     int dun = 0;
     int posities[2] = {0, 0};
@@ -88,8 +88,8 @@ HintDoel EenTekortTweeDun(const RegelBord& b) {
   });
 }
 
-HintDoel VierMetBuitenlijnen(const RegelBord& b) {
-  return PerSchijf(b, Is(4), [&b](int d) {
+HintDoel VierMetBuitenlijnen(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(4), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       const int buiten = b.Buiten(d, k);
       if (b.Punt(buiten)) {
@@ -111,8 +111,8 @@ HintDoel VierMetBuitenlijnen(const RegelBord& b) {
   });
 }
 
-HintDoel DrieMetVasteBuitenlijn(const RegelBord& b) {
-  return PerSchijf(b, Is(3), [&b](int d) {
+HintDoel DrieMetVasteBuitenlijn(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Dik(b.Buiten(d, k)) || !(b.Dik(b.Lijn(d, k)) || b.Dik(b.Lijn(d, k + 1)))) return {};
       const int o2 = b.Buiten(d, k + 2);
@@ -130,8 +130,8 @@ HintDoel DrieMetVasteBuitenlijn(const RegelBord& b) {
   });
 }
 
-HintDoel DrieMetPuntTegenoverDik(const RegelBord& b) {
-  return PerSchijf(b, Is(3), [&b](int d) {
+HintDoel DrieMetPuntTegenoverDik(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k)) || !b.Dik(b.Buiten(d, k + 3))) return {};
       if (!b.Dik(b.Lijn(d, k + 2)) && !b.Dik(b.Lijn(d, k + 5))) return {};
@@ -140,8 +140,8 @@ HintDoel DrieMetPuntTegenoverDik(const RegelBord& b) {
   });
 }
 
-HintDoel DrieMetPuntEnTweeDik(const RegelBord& b) {
-  return PerSchijf(b, Is(3), [&b](int d) {
+HintDoel DrieMetPuntEnTweeDik(const RegelBord& b, int d) {
+  return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
       int dik = 0;

@@ -6,6 +6,7 @@ namespace {
 
 constexpr HintSoort kPunt = HintSoort::Punt;
 constexpr HintSoort kStreep = HintSoort::Streep;
+constexpr int kEersteHoekpuntSchijf = 181;
 
 // Three lines meet at a vertex: with one of them thin, the other two decide it.
 HintDoel Hoekpunt(const RegelBord& b, int l1, int l2, int l3) {
@@ -38,26 +39,24 @@ HintDoel PerBuur(const RegelBord& b, int d, Past past, Regel regel) {
 
 }  // namespace
 
-HintDoel HoekpuntRegel(const RegelBord& b) {
-  // Discs 181..272 (edge points, face centres, corners) touch no vertex twice, and between
-  // them they touch all 540.
-  for (int d = 181; d <= AantalZeshoeken; ++d) {
-    for (int k = 0; k < 6; ++k) {
-      if (const HintDoel h = Hoekpunt(b, b.Lijn(d, k), b.Buiten(d, k), b.Lijn(d, k + 1)); Gevonden(h)) return h;
-    }
+HintDoel HoekpuntRegel(const RegelBord& b, int d) {
+  // Discs 181..260 (edge points and face centres) and the twelve corners after them touch no
+  // vertex twice, and between them they touch all 540.
+  if (d < kEersteHoekpuntSchijf) return {};
+  if (d <= AantalZeshoeken) {
+    return PerPositie([&b, d](int k) { return Hoekpunt(b, b.Lijn(d, k), b.Buiten(d, k), b.Lijn(d, k + 1)); });
   }
   const Topologie& t = b.Tabellen;
-  for (int r = 1; r <= 12; ++r) {
-    for (int k = 0; k < 5; ++k) {
-      const HintDoel h = Hoekpunt(b, t.HoekStreepArray[r][k], t.HoekStuitArray[r][k], t.HoekStreepArray[r][(k + 1) % 5]);
-      if (Gevonden(h)) return h;
-    }
+  const int r = d - AantalZeshoeken;
+  for (int k = 0; k < 5; ++k) {
+    const HintDoel h = Hoekpunt(b, t.HoekStreepArray[r][k], t.HoekStuitArray[r][k], t.HoekStreepArray[r][(k + 1) % 5]);
+    if (Gevonden(h)) return h;
   }
   return {};
 }
 
-HintDoel TelRegel(const RegelBord& b) {
-  return PerSchijf(b, [](int v) { return v <= 5; }, [&b](int d) -> HintDoel {
+HintDoel TelRegel(const RegelBord& b, int d) {
+  return AlsGetal(b, d, [](int v) { return v <= 5; }, [&b, d]() -> HintDoel {
     int dik = 0;
     int punten = 0;
     int eersteDun = 0;
@@ -75,8 +74,8 @@ HintDoel TelRegel(const RegelBord& b) {
   });
 }
 
-HintDoel TweeVijven(const RegelBord& b) {
-  return PerSchijf(b, [](int v) { return v == 5; }, [&b](int d) {
+HintDoel TweeVijven(const RegelBord& b, int d) {
+  return AlsGetal(b, d, [](int v) { return v == 5; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 5; }, [&b, d](int e) {
       const int k = PositieNaar(b, d, e);
       return EersteDunne(b, kStreep, {b.Lijn(d, k), b.Lijn(d, k + 2), b.Lijn(d, k + 3), b.Lijn(d, k + 4)});
@@ -84,16 +83,16 @@ HintDoel TweeVijven(const RegelBord& b) {
   });
 }
 
-HintDoel EenNaastEenTweeVijf(const RegelBord& b) {
-  return PerSchijf(b, [](int v) { return v == 1; }, [&b](int d) {
+HintDoel EenNaastEenTweeVijf(const RegelBord& b, int d) {
+  return AlsGetal(b, d, [](int v) { return v == 1; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 1 || v == 2 || v == 5; }, [&b, d](int e) {
       return EersteDunne(b, b.Getal(e) == 5 ? kStreep : kPunt, {b.Lijn(d, PositieNaar(b, d, e))});
     });
   });
 }
 
-HintDoel EenNaastVier(const RegelBord& b) {
-  return PerSchijf(b, [](int v) { return v == 1; }, [&b](int d) {
+HintDoel EenNaastVier(const RegelBord& b, int d) {
+  return AlsGetal(b, d, [](int v) { return v == 1; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 4; }, [&b, d](int e) {
       const int k = PositieNaar(b, d, e);
       return EersteDunne(b, kPunt, {b.Lijn(d, k + 2), b.Lijn(d, k + 3), b.Lijn(d, k + 4)});
@@ -101,9 +100,9 @@ HintDoel EenNaastVier(const RegelBord& b) {
   });
 }
 
-HintDoel TweeNaastTweeVijven(const RegelBord& b) {
+HintDoel TweeNaastTweeVijven(const RegelBord& b, int d) {
   const Topologie& t = b.Tabellen;
-  return PerSchijf(b, [](int v) { return v == 2; }, [&b, &t](int d) -> HintDoel {
+  return AlsGetal(b, d, [](int v) { return v == 2; }, [&b, &t, d]() -> HintDoel {
     int e1 = 0;
     int e2 = 0;
     int vijven = 0;

@@ -1,6 +1,7 @@
 #include "hints/hint_keten.h"
 
 #include "board/topologie.h"
+#include "hints/bijgehouden_afleidingen.h"
 #include "hints/hint_zoeker.h"
 
 namespace {
@@ -21,15 +22,20 @@ HintKetenUitkomst VolgHintKeten(const AntwoordRij& antwoord, const SchijfRij& sc
 
   HintKetenUitkomst uit;
   StrengWerk werk;
-  // Each line can be hinted at most twice (once wrongly by a deduction, once corrected), so the
-  // chain ends; nothing caps it further. The generator runs thousands of chains, so the wrong
-  // lines are counted as they come and go, and the error scans run only while there are some.
+  const Topologie& tabellen = DeTopologie();
+  // The generator runs thousands of chains, so each hint looks again only where the last one
+  // changed a line, and the wrong lines are counted as they come and go, so that the error
+  // scans run only while there are some. Each line can be hinted at most twice (once wrongly
+  // by a deduction, once corrected), so the chain ends; nothing caps it further.
+  BijgehoudenAfleidingen afleidingen({speel, bord.SchijfWaarden, tabellen});
   int fouten = 0;
   for (;;) {
-    const HintDoel doel = fouten > 0 ? ZoekHint(bord, DeTopologie(), werk)
-                                     : ZoekHintZonderFouten(bord, DeTopologie(), werk);
+    HintDoel doel = fouten > 0 ? ZoekFout(bord) : HintDoel{};
+    if (!Gevonden(doel)) doel = afleidingen.Eerste();
+    if (!Gevonden(doel)) doel = ZoekStrengen(bord, tabellen, werk);
     if (!Gevonden(doel)) break;
     const LijnWijziging w = PasHintToe(doel, bord);
+    if (w.Oud != w.Nieuw) afleidingen.LijnGewijzigd(w.Lijn);
     fouten += Fout(w.Nieuw, antwoord[w.Lijn]) - Fout(w.Oud, antwoord[w.Lijn]);
     ++uit.Hints;
     ++uit.PerStap[static_cast<std::size_t>(doel.Stap)];

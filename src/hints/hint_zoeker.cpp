@@ -5,16 +5,6 @@
 
 namespace {
 
-using Afleiding = HintDoel (*)(const RegelBord&);
-
-// Stages 3..17 in the order they are tried.
-constexpr Afleiding kAfleidingen[] = {
-    HoekpuntRegel,          TelRegel,               TweeVijven,           EenNaastEenTweeVijf,
-    EenNaastVier,           TweeNaastTweeVijven,    VijfOfEenMetBuitenlijn, TweeMetPuntBuitenlijn,
-    VierOfTweeMetTweePunten, DrieMetTweePunten,     EenTekortTweeDun,     VierMetBuitenlijnen,
-    DrieMetVasteBuitenlijn, DrieMetPuntTegenoverDik, DrieMetPuntEnTweeDik,
-};
-constexpr int kEersteAfleiding = 3;
 constexpr int kStrengStap = 18;
 
 HintDoel MetStap(HintDoel doel, int stap) {
@@ -28,35 +18,38 @@ HintDoel Afleid(const BordStand& stand, const Topologie& tabellen) {
   const RegelBord bord{stand.SpeelWaarden, stand.SchijfWaarden, tabellen};
   int stap = kEersteAfleiding;
   for (const Afleiding afleiding : kAfleidingen) {
-    if (const HintDoel h = afleiding(bord); Gevonden(h)) return MetStap(h, stap);
+    if (const HintDoel h = EersteOpBord(bord, afleiding); Gevonden(h)) return MetStap(h, stap);
     ++stap;
   }
   return {};
 }
 
-HintDoel VolgStrengen(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
+}  // namespace
+
+HintDoel EersteOpBord(const RegelBord& b, Afleiding afleiding) {
+  for (int d = 1; d <= AantalSchijven; ++d) {
+    if (const HintDoel h = afleiding(b, d); Gevonden(h)) return h;
+  }
+  return {};
+}
+
+HintDoel ZoekFout(const BordStand& stand) {
+  if (const HintDoel h = FoutePunt(stand); Gevonden(h)) return MetStap(h, 1);
+  if (const HintDoel h = FouteStreep(stand); Gevonden(h)) return MetStap(h, 2);
+  return {};
+}
+
+HintDoel ZoekStrengen(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
   const BuurStreepTabel& buren = tabellen.BuurStreepArray;
   NummerStrengen(stand.SpeelWaarden, buren, werk);
   const HintDoel h = KleurStrepen2(stand, buren, werk);
   return Gevonden(h) ? MetStap(h, kStrengStap) : h;
 }
 
-}  // namespace
-
-HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen) {
-  if (const HintDoel h = FoutePunt(stand); Gevonden(h)) return MetStap(h, 1);
-  if (const HintDoel h = FouteStreep(stand); Gevonden(h)) return MetStap(h, 2);
-  return Afleid(stand, tabellen);
-}
-
 HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
-  if (const HintDoel h = ZoekHintVoorStrengen(stand, tabellen); Gevonden(h)) return h;
-  return VolgStrengen(stand, tabellen, werk);
-}
-
-HintDoel ZoekHintZonderFouten(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk) {
+  if (const HintDoel h = ZoekFout(stand); Gevonden(h)) return h;
   if (const HintDoel h = Afleid(stand, tabellen); Gevonden(h)) return h;
-  return VolgStrengen(stand, tabellen, werk);
+  return ZoekStrengen(stand, tabellen, werk);
 }
 
 int HintStand(const HintDoel& doel) {

@@ -30,11 +30,10 @@ struct StrengWerk {
 inline bool Gevonden(const HintDoel& doel) { return doel.Soort != HintSoort::Geen; }
 
 HintDoel ZoekHint(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
-// The same search for a caller that knows no line is wrong (no thick line off the answer, no
-// bullet on it), so that stages 1 and 2 would find nothing: it skips their scans.
-HintDoel ZoekHintZonderFouten(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
-// Stages 1..17: the errors and the deductions, everything before the strands.
-HintDoel ZoekHintVoorStrengen(const BordStand& stand, const Topologie& tabellen);
+// Its first and last parts, for a caller that runs the deductions between them its own way:
+// stages 1 and 2, the lines that are wrong against the answer; stage 18, the strands.
+HintDoel ZoekFout(const BordStand& stand);
+HintDoel ZoekStrengen(const BordStand& stand, const Topologie& tabellen, StrengWerk& werk);
 
 // The line state a hint leaves once its animation's last step has run.
 int HintStand(const HintDoel& doel);

@@ -4,11 +4,10 @@
 
 namespace {
 
-using Regel = HintDoel (*)(const RegelBord&);
 
 struct Geval {
   const char* naam;
-  Regel regel;
+  Afleiding regel;
   int getal;
   const char* lijnen;
   const char* buiten;
@@ -62,7 +61,7 @@ TEST_P(BuitenlijnPatroon, ProposesTheFirstThinLineItNames) {
   const Geval& g = GetParam();
   HintBord bord;
   bord.Getal(kSchijf, g.getal).Rond(kSchijf, g.lijnen, g.buiten);
-  const HintDoel doel = g.regel(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), g.regel);
   EXPECT_EQ(doel.Soort, g.verwacht.soort);
   EXPECT_EQ(doel.STNR, VerwachteLijn(kSchijf, g.verwacht));
 }
@@ -74,7 +73,7 @@ TEST(BuitenlijnPatronen, LowerNumberedDiscWinsWithinAStage) {
   HintBord bord;
   bord.Getal(120, 1).Rond(120, "......", "|.....");
   bord.Getal(30, 1).Rond(30, "......", "..|...");
-  const HintDoel doel = VijfOfEenMetBuitenlijn(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), VijfOfEenMetBuitenlijn);
   EXPECT_EQ(doel.STNR, HintBord::Lijn(30, 4));
 }
 

@@ -6,12 +6,11 @@
 
 namespace {
 
-using Regel = HintDoel (*)(const RegelBord&);
 
 // Every proposal of one stage, each applied before the next is asked for.
-std::vector<int> AlleVoorstellen(HintBord& bord, Regel regel, HintSoort soort) {
+std::vector<int> AlleVoorstellen(HintBord& bord, Afleiding regel, HintSoort soort) {
   std::vector<int> lijnen;
-  for (HintDoel h = regel(bord.Regels()); Gevonden(h); h = regel(bord.Regels())) {
+  for (HintDoel h = EersteOpBord(bord.Regels(), regel); Gevonden(h); h = EersteOpBord(bord.Regels(), regel)) {
     EXPECT_EQ(h.Soort, soort);
     lijnen.push_back(h.STNR);
     bord.Zet(h.STNR, soort == HintSoort::Streep ? 1 : 2);
@@ -40,7 +39,7 @@ TEST_P(HoekpuntGeval, OneThinLineIsDecidedByTheOtherTwo) {
   const int lijnen[3] = {HintBord::Lijn(181, 0), HintBord::Buiten(181, 0), HintBord::Lijn(181, 1)};
   HintBord bord;
   bord.Zet(lijnen[0], g.a).Zet(lijnen[1], g.buiten).Zet(lijnen[2], g.b);
-  const HintDoel doel = HoekpuntRegel(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), HoekpuntRegel);
   EXPECT_EQ(doel.Soort, g.soort);
   EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : lijnen[g.dunne]);
 }
@@ -54,7 +53,7 @@ TEST(HoekpuntRegel, PentagonVertexFourJoinsLinesFourAndZero) {
   const Topologie& t = DeTopologie();
   HintBord bord;
   bord.Zet(t.HoekStreepArray[1][4], 1).Zet(t.HoekStreepArray[1][0], 1);
-  const HintDoel doel = HoekpuntRegel(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), HoekpuntRegel);
   EXPECT_EQ(doel.Soort, HintSoort::Punt);
   EXPECT_EQ(doel.STNR, t.HoekStuitArray[1][4]);
 }
@@ -64,7 +63,7 @@ TEST(HoekpuntRegel, PentagonVerticesComeAfterEveryHexagonVertex) {
   HintBord bord;
   bord.Zet(t.HoekStreepArray[1][0], 1).Zet(t.HoekStreepArray[1][1], 1);
   bord.Zet(HintBord::Lijn(260, 4), 1).Zet(HintBord::Lijn(260, 5), 1);
-  EXPECT_EQ(HoekpuntRegel(bord.Regels()).STNR, HintBord::Buiten(260, 4));
+  EXPECT_EQ(EersteOpBord(bord.Regels(), HoekpuntRegel).STNR, HintBord::Buiten(260, 4));
 }
 
 struct TelGeval {
@@ -79,7 +78,7 @@ TEST_P(TelRegelGeval, CountsThickLinesAndBullets) {
   const TelGeval& g = GetParam();
   HintBord bord;
   bord.Getal(100, g.getal).Rond(100, g.lijnen);
-  const HintDoel doel = TelRegel(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), TelRegel);
   EXPECT_EQ(doel.Soort, g.verwacht.soort);
   EXPECT_EQ(doel.STNR, VerwachteLijn(100, g.verwacht));
 }
@@ -109,7 +108,7 @@ TEST(TweeVijven, LineBetweenThenFarLinesOfTheLowerFiveThenOfTheOther) {
 }
 
 struct BuurGeval {
-  Regel regel;
+  Afleiding regel;
   int buurgetal;
   HintSoort soort;
 };
@@ -120,7 +119,7 @@ TEST_P(EenNaastBuur, DecidesTheLineBetween) {
   const BuurGeval& g = GetParam();
   HintBord bord;
   bord.Getal(1, 1).Getal(2, g.buurgetal);
-  const HintDoel doel = g.regel(bord.Regels());
+  const HintDoel doel = EersteOpBord(bord.Regels(), g.regel);
   EXPECT_EQ(doel.Soort, g.soort);
   EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : StreepTussen(1, 2));
 }
@@ -164,10 +163,10 @@ TEST(TweeNaastTweeVijven, ApartFivesGiveTheLinesBetween) {
 TEST(TweeNaastTweeVijven, OneOrThreeFivesGiveNothing) {
   HintBord een;
   een.Getal(1, 2).Getal(2, 5);
-  EXPECT_FALSE(Gevonden(TweeNaastTweeVijven(een.Regels())));
+  EXPECT_FALSE(Gevonden(EersteOpBord(een.Regels(), TweeNaastTweeVijven)));
   HintBord drie;
   drie.Getal(1, 2).Getal(2, 5).Getal(6, 5).Getal(241, 5);
-  EXPECT_FALSE(Gevonden(TweeNaastTweeVijven(drie.Regels())));
+  EXPECT_FALSE(Gevonden(EersteOpBord(drie.Regels(), TweeNaastTweeVijven)));
 }
 
 }  // namespace
