@@ -1,8 +1,5 @@
 #include "puzzles/opslag_spellen.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "puzzles/gemaakt_record.h"
 #include "puzzles/record_tekst.h"
 
@@ -17,8 +14,6 @@ constexpr int kPerSleutel = 26;
 constexpr std::int64_t kSleutelBits = (std::int64_t{1} << kPerSleutel) - 1;
 
 constexpr const char* kGemaaktHoogste = "GemaaktHoogste";
-constexpr const char* kGemaaktOpgelost = "GemaaktOpgelost";
-constexpr const char* kGemaaktGeteld = "GemaaktGeteld";
 
 // A negative value is no mark of ours; bits past the key's 26 puzzles are dropped.
 std::uint64_t LeesMarkering(int opgeslagen) {
@@ -31,13 +26,9 @@ std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::
 bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;
   opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
-  const auto gemaakt_nummer = [&store](const char* sleutel) {
-    const int nummer = store.Read(sleutel);
-    return nummer < EersteEindelozePuzzel || nummer > HoogsteEindelozePuzzel ? 0 : nummer;
-  };
-  hoogste_gemaakt_ = gemaakt_nummer(kGemaaktHoogste);
-  gemaakt_geteld_ = gemaakt_nummer(kGemaaktGeteld);
-  gemaakt_opgelost_ = std::max(store.Read(kGemaaktOpgelost), 0);
+  const int hoogste = store.Read(kGemaaktHoogste);
+  hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
+  gemaakt_opgelost_.Lees(store, hoogste_gemaakt_);
 
   // A number no release of ours wrote: start over at puzzle 1 with a clean board, as a
   // restart would, so another puzzle's lines never show on it.
@@ -158,18 +149,17 @@ void OpslagSpellen::Wis(int nummer) {
 }
 
 bool OpslagSpellen::IsOpgelost(int nummer) const {
-  return nummer >= 1 && nummer <= AantalPuzzels && (opgelost_ >> (nummer - 1) & 1) != 0;
+  if (nummer > AantalPuzzels) return gemaakt_opgelost_.IsOpgelost(nummer);
+  return nummer >= 1 && (opgelost_ >> (nummer - 1) & 1) != 0;
 }
 
 void OpslagSpellen::MarkeerOpgelost() {
   const int nummer = Bord.SpelNummer;
-  if (nummer > AantalPuzzels && nummer != gemaakt_geteld_) {
-    gemaakt_geteld_ = nummer;
-    ++gemaakt_opgelost_;
-    Omgeving.store.Write(kGemaaktGeteld, gemaakt_geteld_);
-    Omgeving.store.Write(kGemaaktOpgelost, gemaakt_opgelost_);
+  if (nummer > AantalPuzzels) {
+    gemaakt_opgelost_.Markeer(Omgeving.store, nummer);
+    return;
   }
-  if (IsOpgelost(nummer) || nummer < 1 || nummer > AantalPuzzels) return;
+  if (IsOpgelost(nummer) || nummer < 1) return;
   opgelost_ |= std::uint64_t{1} << (nummer - 1);
   const int sleutel = (nummer - 1) / kPerSleutel;
   Omgeving.store.Write(kOpgelost[sleutel], static_cast<int>(opgelost_ >> (sleutel * kPerSleutel) & kSleutelBits));
@@ -181,9 +171,6 @@ void OpslagSpellen::BewaarOpgelost() {
     const auto bits = static_cast<int>(opgelost_ >> (sleutel * kPerSleutel) & kSleutelBits);
     if (bits != 0) Omgeving.store.Write(kOpgelost[sleutel], bits);
   }
-  const std::pair<const char*, int> gemaakt[] = {
-      {kGemaaktHoogste, hoogste_gemaakt_}, {kGemaaktOpgelost, gemaakt_opgelost_}, {kGemaaktGeteld, gemaakt_geteld_}};
-  for (const auto& [sleutel, waarde] : gemaakt) {
-    if (waarde != 0) Omgeving.store.Write(sleutel, waarde);
-  }
+  if (hoogste_gemaakt_ != 0) Omgeving.store.Write(kGemaaktHoogste, hoogste_gemaakt_);
+  gemaakt_opgelost_.Bewaar(Omgeving.store);
 }

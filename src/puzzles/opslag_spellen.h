@@ -5,6 +5,7 @@
 #include "board/bord.h"
 #include "board/eindeloze_nummers.h"
 #include "puzzles/catalogus.h"
+#include "puzzles/gemaakt_markeringen.h"
 #include "scene/platform.h"
 
 // The progress holder: the board of the puzzle being played, which outlives a scene reload
@@ -32,17 +33,21 @@ class OpslagSpellen {
   // none failed.
   int NeemMislukt();
 
-  // The puzzles solved on this device at some time. The marks are ours, beside the design's
-  // keys, and no change of puzzle wipes them: they are the player's record.
+  // The puzzles solved on this device at some time, generated ones too. The marks are ours,
+  // beside the design's keys, and no change of puzzle wipes them: they are the player's record.
   bool IsOpgelost(int nummer) const;
   // The current puzzle has just become solved, or loaded solved.
   void MarkeerOpgelost();
 
   // The generated puzzle the list leads to: the highest one reached, or the first.
   int HoogsteGemaakt() const { return hoogste_gemaakt_ < EersteEindelozePuzzel ? EersteEindelozePuzzel : hoogste_gemaakt_; }
-  // How many generated puzzles were solved on this device; one solved again after another
-  // puzzle in between counts again, since no mark per number is kept.
-  int GemaaktOpgelost() const { return gemaakt_opgelost_; }
+  // The one after the highest reached, never played yet; 0 before any is reached (the list's
+  // way on already leads to the first) and after the last.
+  int NieuwGemaakt() const {
+    return hoogste_gemaakt_ < EersteEindelozePuzzel || hoogste_gemaakt_ >= HoogsteEindelozePuzzel ? 0 : hoogste_gemaakt_ + 1;
+  }
+  // How many generated puzzles were solved on this device, each counted once.
+  int GemaaktOpgelost() const { return gemaakt_opgelost_.Aantal(); }
 
   // "StandStatus" followed by the line number.
   static std::string StandSleutel(int lijn);
@@ -75,9 +80,7 @@ class OpslagSpellen {
   Record vooruit_;
   int mislukt_ = 0;
   // Mirrors of our own keys, kept like the marks by every wipe: the highest generated puzzle
-  // reached, the count of generated puzzles solved, and the one counted last, so that loading
-  // it solved again does not count it twice.
+  // reached, and the solved marks of the generated puzzles.
   int hoogste_gemaakt_ = 0;
-  int gemaakt_opgelost_ = 0;
-  int gemaakt_geteld_ = 0;
+  GemaaktMarkeringen gemaakt_opgelost_;
 };

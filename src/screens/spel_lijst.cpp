@@ -26,6 +26,9 @@ void SpelOpzet::NaarSpelLijst() {
                                     Tekst(TekstSleutel::GemaaktOpgelost, taal) +
                                     std::to_string(voortgang_.GemaaktOpgelost()));
   scherm.SetColour(SpelLijstMeer, meer == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
+  const int nieuw = voortgang_.NieuwGemaakt();
+  scherm.SetShown(SpelLijstNieuw, nieuw != 0);
+  if (nieuw != 0) scherm.SetText(SpelLijstNieuw, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));
 }
 
 void SpelOpzet::KiesSpel(int nummer) {

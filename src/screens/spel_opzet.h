@@ -58,8 +58,8 @@ class SpelOpzet {
   Widget LijstKnop = scene::kNoWidget, SpelLijstCanvas = scene::kNoWidget, SpelLijstTitel = scene::kNoWidget,
          SpelLijstTerug = scene::kNoWidget;
   std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
-  // The list's way on to the generated puzzles.
-  Widget SpelLijstMeer = scene::kNoWidget;
+  // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
+  Widget SpelLijstMeer = scene::kNoWidget, SpelLijstNieuw = scene::kNoWidget;
 
   // The disc walk's working values.
   int DriehoekNummer = 0;

@@ -177,9 +177,11 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
     w.Bind(o.SpelLijstNummers[n], [&o, n] { o.KiesSpel(n); });
     o.SpelLijstVinkjes[n] = w.Create(WidgetKind::Image, o.SpelLijstNummers[n], "SpelLijstVinkje" + nummer);
   }
-  // Its caption, with the numbers, comes as the list opens.
+  // Their captions, with the numbers, come as the list opens.
   o.SpelLijstMeer = Knop(w, o.SpelLijstCanvas, "SpelLijstMeer", Tekst(TekstSleutel::MeerGemaakt, taal));
   w.Bind(o.SpelLijstMeer, [&o] { o.KiesSpel(o.Voortgang().HoogsteGemaakt()); });
+  o.SpelLijstNieuw = Knop(w, o.SpelLijstCanvas, "SpelLijstNieuw", Tekst(TekstSleutel::NieuwGemaakt, taal));
+  w.Bind(o.SpelLijstNieuw, [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
   o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");
   w.Bind(o.SpelLijstTerug, [&o] { o.TerugVanSpelLijst(); });
   w.SetShown(o.SpelLijstCanvas, false);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 31;
+constexpr std::size_t kSleutels = 32;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -291,6 +291,15 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "gelöst: ",
      "risolti: ",
      "solved: "},
+    // NieuwGemaakt
+    {"NEW PUZZLE: ",
+     "NIEUWE PUZZEL: ",
+     "NOUVEAU PUZZLE : ",
+     "NUEVO PUZZLE: ",
+     "NOVO PUZZLE: ",
+     "NEUES RÄTSEL: ",
+     "NUOVO PUZZLE: ",
+     "NEW PUZZLE: "},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

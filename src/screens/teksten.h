@@ -40,10 +40,11 @@ enum class TekstSleutel {
   // device could not make it.
   GemaaktWordt,
   GemaaktMislukt,
-  // The list's entry for the generated puzzles: the number it leads to, then how many of
-  // them were solved (each followed by the number).
+  // The list's entries for the generated puzzles: the number it leads to, then how many of
+  // them were solved; the next one never played (each followed by the number).
   MeerGemaakt,
   GemaaktOpgelost,
+  NieuwGemaakt,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -31,6 +31,17 @@ struct EindeloosSpelTest : ::testing::Test {
     SchijfRij schijven{};
     return LeesGemaaktRecord(spel.store, nummer, antwoord, schijven);
   }
+  // Every answer line drawn by taps.
+  void Los() {
+    for (int n = 1; n <= AantalStrepen; ++n) {
+      if (spel.Bord().AntwoordWaarden[n] == 1 && spel.Bord().SpeelWaarden[n] != LijnStand::Dik) spel.Tik(n);
+    }
+    ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  }
+  void OpenLijst() {
+    ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+    ASSERT_TRUE(spel.Druk(spel.Opzet().LijstKnop));
+  }
   void VerwachtPuzzel(int nummer) {
     const GeneratorUitkomst verwacht = GenereerPuzzel(nummer);
     EXPECT_EQ(spel.Bord().SpelNummer, nummer);
@@ -158,10 +169,7 @@ TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCou
   EXPECT_EQ(spel.Bord().SpelNummer, 53);
 
   // Solved, then loaded solved again by a reload: counted once.
-  for (int n = 1; n <= AantalStrepen; ++n) {
-    if (spel.Bord().AntwoordWaarden[n] == 1) spel.Tik(n);
-  }
-  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  Los();
   spel.platform.RequestReload();
   spel.HerlaadEnBouw();
   spel.Voortgang().SpelVooruit();
@@ -172,6 +180,78 @@ TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCou
   spel.Druk(spel.Opzet().SpelLijstMeer);
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.Bord().SpelNummer, 54);
+}
+
+TEST_F(EindeloosSpelTest, AGeneratedPuzzleSolvedAgainAfterAnotherCountsOnceAndTheMarksOutliveEveryChange) {
+  spel.store.Write("SchermKleur", 3);
+  StartOp(60);
+  Los();
+  spel.Voortgang().SpelVooruit();
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 61);
+  Los();
+  spel.Voortgang().SpelTerug();
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 60);
+  ASSERT_NE(spel.Bord().FoutTeller, 0) << "back on a clean board";
+  Los();
+  EXPECT_EQ(spel.Voortgang().GemaaktOpgelost(), 2);
+
+  spel.Voortgang().HerstartSpel();
+  spel.HerlaadEnBouw();
+  OpenLijst();
+  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[7]));
+  spel.HerlaadEnBouw();
+  // A reload of the page: a new game on the same store.
+  SpelOpBal herladen;
+  herladen.store = spel.store;
+  herladen.StartEnBouw();
+  for (const int nummer : {59, 60, 61, 62}) {
+    EXPECT_EQ(herladen.Voortgang().IsOpgelost(nummer), nummer == 60 || nummer == 61) << nummer;
+  }
+  EXPECT_EQ(herladen.Voortgang().GemaaktOpgelost(), 2);
+  EXPECT_EQ(herladen.store.Read("GemaaktOpgelost1"), 1 << 7 | 1 << 8);
+  EXPECT_FALSE(herladen.store.Has("GemaaktOpgelost"));
+  EXPECT_FALSE(herladen.store.Has("GemaaktGeteld"));
+}
+
+TEST_F(EindeloosSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextNewOne) {
+  struct Geval {
+    int hoogste;  // "GemaaktHoogste" as stored; 0: none reached
+    const char* meer;
+    const char* nieuw;  // "": not shown
+  };
+  const Geval gevallen[] = {
+      {0, "MORE PUZZLES: 53\nsolved: 0", ""},
+      {53, "MORE PUZZLES: 53\nsolved: 0", "NEW PUZZLE: 54"},
+      {999999, "MORE PUZZLES: 999999\nsolved: 0", "NEW PUZZLE: 1000000"},
+      {HoogsteEindelozePuzzel, "MORE PUZZLES: 1000000\nsolved: 0", ""},
+  };
+  for (const Geval& g : gevallen) {
+    SpelOpBal s;
+    s.store.Write("SchermKleur", 3);
+    s.store.Write("GemaaktHoogste", g.hoogste);
+    s.store.Write("NummerSpel", 5);
+    s.StartEnBouw();
+    s.Druk(s.Opzet().MenuKnop);
+    s.Druk(s.Opzet().LijstKnop);
+    const scene::Widgets& w = s.platform.widgets;
+    EXPECT_EQ(w.Text(s.Opzet().SpelLijstMeer), g.meer) << g.hoogste;
+    const scene::WidgetHandle nieuw = s.Opzet().SpelLijstNieuw;
+    EXPECT_EQ(w.Visible(nieuw) ? w.Text(nieuw) : "", g.nieuw) << g.hoogste;
+  }
+
+  // Reached by play, and the new one goes there.
+  spel.store.Write("SchermKleur", 3);
+  StartOp(60);
+  OpenLijst();
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().SpelLijstNieuw), "NEW PUZZLE: 61");
+  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNieuw));
+  spel.HerlaadEnBouw();
+  VerwachtPuzzel(61);
+  OpenLijst();
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().SpelLijstMeer), "MORE PUZZLES: 61\nsolved: 0");
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().SpelLijstNieuw), "NEW PUZZLE: 62");
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <charconv>
 
 #include "board/topologie.h"
+#include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/gemaakt_record.h"
 
 namespace {
 
 // Names the game keeps one value under.
-constexpr std::string_view kSingleKeys[] = {"NummerSpel",         "SchermKleur",           "OpgelostLaag",
-                                             "OpgelostHoog",       GemaaktNummerSleutel,    GemaaktControleSleutel,
-                                             "GemaaktHoogste",     "GemaaktOpgelost",       "GemaaktGeteld"};
+constexpr std::string_view kSingleKeys[] = {
+    "NummerSpel", "SchermKleur", "OpgelostLaag", "OpgelostHoog", GemaaktNummerSleutel, GemaaktControleSleutel,
+    "GemaaktHoogste",
+    // No longer written, but an earlier build kept a count of generated puzzles solved under them: a wipe clears them.
+    "GemaaktOpgelost", "GemaaktGeteld"};
 
 // Names the game keeps one value per number under: the prefix, then the number in decimal
 // digits without leading zeros.
@@ -19,7 +22,8 @@ struct NumberedKeys {
   int first, last;
 };
 constexpr NumberedKeys kNumberedKeys[] = {{"StandStatus", 1, AantalStrepen},
-                                          {GemaaktRecordVoorvoegsel, 1, GemaaktRecordSleutels}};
+                                          {GemaaktRecordVoorvoegsel, 1, GemaaktRecordSleutels},
+                                          {GemaaktOpgelostVoorvoegsel, 1, GemaaktOpgelostSleutels}};
 
 bool IsNumbered(std::string_view name, const NumberedKeys& keys) {
   if (name.substr(0, keys.prefix.size()) != keys.prefix) return false;

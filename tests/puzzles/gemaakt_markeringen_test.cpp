@@ -1,0 +1,126 @@
+// The solved marks of the generated puzzles: 30 puzzles to a key, read as far as the highest
+// puzzle reached, and read sanely whatever the store holds.
+#include "puzzles/gemaakt_markeringen.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzles/opslag_spellen.h"
+#include "scene/platform.h"
+
+namespace {
+
+std::string Sleutel(int k) { return GemaaktOpgelostVoorvoegsel + std::to_string(k); }
+
+TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
+  struct Geval {
+    int nummer, sleutel, bit;
+  };
+  const Geval gevallen[] = {{53, 1, 0}, {60, 1, 7}, {82, 1, 29}, {83, 2, 0}, {HoogsteEindelozePuzzel, 33332, 17}};
+  EXPECT_EQ(GemaaktOpgelostSleutels, 33332);
+  for (const Geval& g : gevallen) {
+    scene::MemoryStore store;
+    GemaaktMarkeringen marks;
+    marks.Markeer(store, g.nummer);
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{Sleutel(g.sleutel)}) << g.nummer;
+    EXPECT_EQ(store.Read(Sleutel(g.sleutel)), 1 << g.bit) << g.nummer;
+    EXPECT_TRUE(marks.IsOpgelost(g.nummer)) << g.nummer;
+    EXPECT_FALSE(marks.IsOpgelost(g.nummer - 1)) << g.nummer;
+  }
+}
+
+TEST(GemaaktMarkeringen, OnlyGeneratedNumbersAreMarkedAndEachOnce) {
+  scene::MemoryStore store;
+  GemaaktMarkeringen marks;
+  for (const int nummer : {52, 0, -7, HoogsteEindelozePuzzel + 1}) marks.Markeer(store, nummer);
+  EXPECT_TRUE(store.Keys().empty());
+  marks.Markeer(store, 60);
+  store.Write(Sleutel(1), 0);
+  marks.Markeer(store, 60);
+  EXPECT_EQ(store.Read(Sleutel(1)), 0) << "marked already: nothing written";
+  marks.Markeer(store, 61);
+  EXPECT_EQ(marks.Aantal(), 2);
+}
+
+// Counts the reads of the marks' keys, to show how far a load reaches.
+class TellendeStore : public scene::MemoryStore {
+ public:
+  int Read(std::string_view key) const override {
+    if (key.substr(0, std::string_view(GemaaktOpgelostVoorvoegsel).size()) == GemaaktOpgelostVoorvoegsel) ++gelezen;
+    return MemoryStore::Read(key);
+  }
+  mutable int gelezen = 0;
+};
+
+struct Opgeslagen {
+  int hoogste;                   // "GemaaktHoogste"
+  std::vector<int> sleutels;     // keys 1, 2, ...
+  int laatste;                   // the last key, 33332 (0: not written)
+  std::vector<int> gemarkeerd;   // the marked numbers among the probes
+  int aantal;
+  int gelezen;                   // how many keys the load reads
+};
+
+void PrintTo(const Opgeslagen& g, std::ostream* os) { *os << "highest " << g.hoogste << ", " << g.sleutels.size() << " keys"; }
+
+const int kProeven[] = {53, 54, 82, 83, 84, 112, 113, 999990, HoogsteEindelozePuzzel};
+
+// A negative value is no mark of ours, bits past a key's 30 puzzles name no puzzle, and no
+// key is read past the one of the highest puzzle reached, nor past the last puzzle's.
+const Opgeslagen kOpgeslagen[] = {
+    {100, {-1, -5}, 0, {}, 0, 2},
+    {100, {1 << 30 | 1, 1 << 29 | 1 << 30}, 0, {53, 112}, 2, 2},
+    {82, {0x3fffffff, 1}, 0, {53, 54, 82}, 30, 1},
+    {83, {0, 0x7fffffff}, 0, {83, 84, 112}, 30, 2},
+    {0, {1}, 0, {}, 0, 0},
+    {52, {1}, 0, {}, 0, 0},
+    {HoogsteEindelozePuzzel, {2}, 1 << 17, {54, HoogsteEindelozePuzzel}, 2, GemaaktOpgelostSleutels},
+    {HoogsteEindelozePuzzel + 1, {1}, 1 << 17, {}, 0, 0},
+    {INT_MAX, {1}, 1 << 17, {}, 0, 0},
+};
+
+class GemaaktOpgeslagen : public testing::TestWithParam<Opgeslagen> {};
+
+TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndOutliveAWipe) {
+  const Opgeslagen& g = GetParam();
+  TellendeStore store;
+  scene::FixedDevice device;
+  scene::Platform platform{store, device};
+  OpslagSpellen voortgang{platform};
+  store.Write("GemaaktHoogste", g.hoogste);
+  for (std::size_t i = 0; i < g.sleutels.size(); ++i) store.Write(Sleutel(static_cast<int>(i) + 1), g.sleutels[i]);
+  if (g.laatste != 0) store.Write(Sleutel(GemaaktOpgelostSleutels), g.laatste);
+  store.Write(Sleutel(GemaaktOpgelostSleutels + 1), 1);
+  store.Write("NummerSpel", 2);
+  const auto gemarkeerd = [&voortgang] {
+    std::vector<int> nummers;
+    for (const int n : kProeven) {
+      if (voortgang.IsOpgelost(n)) nummers.push_back(n);
+    }
+    return nummers;
+  };
+
+  voortgang.Laad();
+  EXPECT_EQ(store.gelezen, g.gelezen);
+  EXPECT_EQ(gemarkeerd(), g.gemarkeerd);
+  EXPECT_EQ(voortgang.GemaaktOpgelost(), g.aantal);
+  // The wipe writes back only what loaded, within each key's 30 bits.
+  voortgang.HerstartSpel();
+  for (const std::string& sleutel : store.Keys()) {
+    if (sleutel.rfind(GemaaktOpgelostVoorvoegsel, 0) != 0) continue;
+    EXPECT_GT(store.Read(sleutel), 0) << sleutel;
+    EXPECT_LT(store.Read(sleutel), 1 << 30) << sleutel;
+  }
+  voortgang.Laad();
+  EXPECT_EQ(gemarkeerd(), g.gemarkeerd);
+  EXPECT_EQ(voortgang.GemaaktOpgelost(), g.aantal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gemaakt, GemaaktOpgeslagen, testing::ValuesIn(kOpgeslagen));
+
+}  // namespace
