@@ -27,6 +27,13 @@ const SCREENS = [
     await game.tapElement("#w-MenuKnop");
     await game.tapElement("#w-LijstKnop");
   }},
+  {name: "the puzzle list once a generated puzzle was reached", panel: "#w-SpelLijstCanvas", open: async (game) => {
+    await game.closeExplanation();
+    await game.page.evaluate(() => localStorage.setItem("GemaaktHoogste", "60"));
+    await game.reload();
+    await game.tapElement("#w-MenuKnop");
+    await game.tapElement("#w-LijstKnop");
+  }},
 ];
 
 async function openScreen(screen) {

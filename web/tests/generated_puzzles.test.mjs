@@ -56,6 +56,14 @@ test("a generated puzzle is made in the worker while the page says so, next lead
   await untilBuilt(game);
   assert.equal(await stored(game, "StandStatus1"), 1, "the kept puzzle keeps its lines");
   assert.ok(!(await asked(game)).includes(54), "the kept record is played without the worker");
+
+  // Its answer stored as drawn: it loads solved, and its mark is kept.
+  await game.page.evaluate(() => {
+    for (let n = 1; n <= 810; n++) localStorage.setItem(`StandStatus${n}`, String(Module._quorbel_test_answer(n)));
+  });
+  await game.page.reload();
+  await untilBuilt(game);
+  assert.equal(await stored(game, "GemaaktOpgelost1"), 1 << 1, "puzzle 54 is marked solved");
   assert.deepEqual(game.problems, []);
   await game.page.context().close();
 });
@@ -104,6 +112,7 @@ for (const viewport of [{width: 360, height: 740}, {width: 740, height: 360}]) {
     await game.tapElement("#w-LijstKnop");
     const more = game.page.locator("#w-SpelLijstMeer");
     assert.equal(await more.innerText(), "MORE PUZZLES: 53\nsolved: 0");
+    assert.ok(!(await game.page.locator("#w-SpelLijstNieuw").isVisible()), "before any is reached it is the only way on");
     for (const id of ["#w-SpelLijstMeer", "#w-SpelLijstTerug", "#w-SpelLijstNummer52"]) {
       const b = await game.page.locator(id).boundingBox();
       assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= viewport.width && b.y + b.height <= viewport.height, `${id} on screen`);

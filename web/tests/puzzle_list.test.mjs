@@ -6,14 +6,16 @@ const env = useBrowserAndSite();
 
 const stored = (game, key) => game.page.evaluate((k) => localStorage.getItem(k), key);
 
-// A game whose store says puzzles 1, 3 and 52 were solved once, opened at its puzzle list.
-async function listWithMarks(options) {
+// A game whose store says puzzles 1, 3 and 52 were solved once, and holds `more` besides,
+// opened at its puzzle list.
+async function listWithMarks(options, more = {}) {
   const game = await Game.open(await newPhone(env.browser, options), env.site.address);
   await game.closeExplanation();
-  await game.page.evaluate(() => {
+  await game.page.evaluate((extra) => {
     localStorage.setItem("OpgelostLaag", String(1 | 1 << 2));
     localStorage.setItem("OpgelostHoog", String(1 << 25));
-  });
+    for (const [key, value] of Object.entries(extra)) localStorage.setItem(key, String(value));
+  }, more);
   await game.reload();
   await game.tapElement("#w-MenuKnop");
   await game.tapElement("#w-LijstKnop");
@@ -59,6 +61,45 @@ for (const view of VIEWS) {
     assert.ok(await game.page.locator("#w-MenuCanvas").isVisible(), "back goes to the menu");
     assert.deepEqual(game.problems, []);
     await game.page.context().close();
+  });
+}
+
+const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+// The two phone views, a taller phone and a desktop window.
+const NEW_PUZZLE_VIEWS = [
+  ...VIEWS,
+  {name: "390x844", viewport: {width: 390, height: 844}},
+  {name: "1280x800", viewport: {width: 1280, height: 800}, isMobile: false},
+];
+
+for (const view of NEW_PUZZLE_VIEWS) {
+  test(`at ${view.name}, once puzzle 60 was reached, the list offers the new puzzle 61 on screen, clear of the rest and reached by Tab`, async () => {
+    const game = await listWithMarks({viewport: view.viewport, isMobile: view.isMobile ?? true}, {GemaaktHoogste: 60});
+    const page = game.page;
+    const box = (id) => page.locator(id).boundingBox();
+    assert.equal(await page.locator("#w-SpelLijstMeer").innerText(), "MORE PUZZLES: 60\nsolved: 0");
+    assert.equal(await page.locator("#w-SpelLijstNieuw").innerText(), "NEW PUZZLE: 61");
+    const nieuw = await box("#w-SpelLijstNieuw");
+    assert.ok(nieuw.x >= 0 && nieuw.y >= 0 && nieuw.x + nieuw.width <= view.viewport.width &&
+      nieuw.y + nieuw.height <= view.viewport.height, "the new puzzle is on screen without scrolling");
+    const others = {...Object.fromEntries((await cells(game)).map((b, i) => [`cell ${i + 1}`, b])),
+      "the title": await box("#w-SpelLijstTitel"), "more puzzles": await box("#w-SpelLijstMeer"),
+      "back": await box("#w-SpelLijstTerug")};
+    for (const [name, b] of Object.entries(others)) assert.ok(!overlap(nieuw, b), `the new puzzle is clear of ${name}`);
+    assert.ok(!overlap(others.back, others["more puzzles"]) && !overlap(others.back, others["the title"]), "back is clear");
+
+    let reached = false;
+    for (let i = 0; i < 60 && !reached; i++) {
+      await page.keyboard.press("Tab");
+      reached = await page.evaluate(() => document.activeElement.id === "w-SpelLijstNieuw");
+    }
+    assert.ok(reached, "Tab reaches the new puzzle");
+    await game.screenshot(`puzzle-list-new-${view.name}`);
+    await game.tapElement("#w-SpelLijstNieuw");
+    assert.equal(await stored(game, "NummerSpel"), "61");
+    assert.deepEqual(game.problems, []);
+    await page.context().close();
   });
 }
 
