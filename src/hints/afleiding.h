@@ -61,40 +61,50 @@ HintDoel PerPositie(Regel regel) {
 HintDoel FoutePunt(const BordStand& stand);
 HintDoel FouteStreep(const BordStand& stand);
 
-// Stages 3..17, each looking at one disc d of 1..272 and reading only d's own lines and the
-// lines outside its vertices (`Lijn`, `Buiten`, for a corner its `HoekStreepArray` and
-// `HoekStuitArray` rows as disc 260 + r). A stage's hint is its finding at the lowest disc
-// that has one, so a caller that knows which lines changed need only look again around them.
-using Afleiding = HintDoel (*)(const RegelBord& b, int d);
+// One of stages 3..17: its finding at one disc d of 1..272, reading only d's own lines and the
+// lines outside its vertices (`Lijn`, `Buiten`; for corner r, as disc 260 + r, its
+// `HoekStreepArray` and `HoekStuitArray` rows), so that a caller that knows which lines
+// changed need only look again around them; and its hint over the whole board, the finding at
+// the lowest disc that has one.
+struct Afleiding {
+  HintDoel (*OpSchijf)(const RegelBord& b, int d);
+  HintDoel (*OpBord)(const RegelBord& b);
+};
+
+// The whole-board scan of a stage, made beside the stage's own code so that it runs inline.
+template <HintDoel (*OpSchijf)(const RegelBord&, int)>
+HintDoel OverBord(const RegelBord& b) {
+  for (int d = 1; d <= AantalSchijven; ++d) {
+    if (const HintDoel h = OpSchijf(b, d); Gevonden(h)) return h;
+  }
+  return {};
+}
 
 // Stages 3..8. Only the vertex rule looks at the corners, after every hexagon.
-HintDoel HoekpuntRegel(const RegelBord& b, int d);
-HintDoel TelRegel(const RegelBord& b, int d);
-HintDoel TweeVijven(const RegelBord& b, int d);
-HintDoel EenNaastEenTweeVijf(const RegelBord& b, int d);
-HintDoel EenNaastVier(const RegelBord& b, int d);
-HintDoel TweeNaastTweeVijven(const RegelBord& b, int d);
+extern const Afleiding HoekpuntRegel;
+extern const Afleiding TelRegel;
+extern const Afleiding TweeVijven;
+extern const Afleiding EenNaastEenTweeVijf;
+extern const Afleiding EenNaastVier;
+extern const Afleiding TweeNaastTweeVijven;
 
 // Stages 9..17.
-HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b, int d);
-HintDoel TweeMetPuntBuitenlijn(const RegelBord& b, int d);
-HintDoel VierOfTweeMetTweePunten(const RegelBord& b, int d);
-HintDoel DrieMetTweePunten(const RegelBord& b, int d);
-HintDoel EenTekortTweeDun(const RegelBord& b, int d);
-HintDoel VierMetBuitenlijnen(const RegelBord& b, int d);
-HintDoel DrieMetVasteBuitenlijn(const RegelBord& b, int d);
-HintDoel DrieMetPuntTegenoverDik(const RegelBord& b, int d);
-HintDoel DrieMetPuntEnTweeDik(const RegelBord& b, int d);
+extern const Afleiding VijfOfEenMetBuitenlijn;
+extern const Afleiding TweeMetPuntBuitenlijn;
+extern const Afleiding VierOfTweeMetTweePunten;
+extern const Afleiding DrieMetTweePunten;
+extern const Afleiding EenTekortTweeDun;
+extern const Afleiding VierMetBuitenlijnen;
+extern const Afleiding DrieMetVasteBuitenlijn;
+extern const Afleiding DrieMetPuntTegenoverDik;
+extern const Afleiding DrieMetPuntEnTweeDik;
 
 // Stages 3..17 in the order they are tried.
-inline constexpr Afleiding kAfleidingen[] = {
-    HoekpuntRegel,          TelRegel,               TweeVijven,           EenNaastEenTweeVijf,
-    EenNaastVier,           TweeNaastTweeVijven,    VijfOfEenMetBuitenlijn, TweeMetPuntBuitenlijn,
-    VierOfTweeMetTweePunten, DrieMetTweePunten,     EenTekortTweeDun,     VierMetBuitenlijnen,
-    DrieMetVasteBuitenlijn, DrieMetPuntTegenoverDik, DrieMetPuntEnTweeDik,
+inline constexpr const Afleiding* kAfleidingen[] = {
+    &HoekpuntRegel,          &TelRegel,               &TweeVijven,           &EenNaastEenTweeVijf,
+    &EenNaastVier,           &TweeNaastTweeVijven,    &VijfOfEenMetBuitenlijn, &TweeMetPuntBuitenlijn,
+    &VierOfTweeMetTweePunten, &DrieMetTweePunten,     &EenTekortTweeDun,     &VierMetBuitenlijnen,
+    &DrieMetVasteBuitenlijn, &DrieMetPuntTegenoverDik, &DrieMetPuntEnTweeDik,
 };
 inline constexpr int kEersteAfleiding = 3;
 inline constexpr int kAantalAfleidingen = static_cast<int>(std::size(kAfleidingen));
-
-// One stage's hint over the whole board: its finding at the lowest disc.
-HintDoel EersteOpBord(const RegelBord& b, Afleiding afleiding);

@@ -29,7 +29,7 @@ void BijgehoudenAfleidingen::Lees(int d) {
   const std::uint64_t bit = std::uint64_t{1} << (d % 64);
   for (int i = 0; i < kAantalAfleidingen; ++i) {
     std::uint64_t& w = vindt_[static_cast<std::size_t>(i)][woord];
-    w = Gevonden(kAfleidingen[i](bord_, d)) ? w | bit : w & ~bit;
+    w = Gevonden(kAfleidingen[i]->OpSchijf(bord_, d)) ? w | bit : w & ~bit;
   }
 }
 
@@ -45,7 +45,7 @@ HintDoel BijgehoudenAfleidingen::Eerste() const {
     for (std::size_t woord = 0; woord < schijven.size(); ++woord) {
       if (schijven[woord] == 0) continue;
       const int d = static_cast<int>(woord) * 64 + std::countr_zero(schijven[woord]);
-      HintDoel h = kAfleidingen[i](bord_, d);
+      HintDoel h = kAfleidingen[i]->OpSchijf(bord_, d);
       h.Stap = kEersteAfleiding + i;
       return h;
     }

@@ -12,9 +12,8 @@ auto IsEenVan(int a, int b) {
   return [a, b](int v) { return v == a || v == b; };
 }
 
-}  // namespace
 
-HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b, int d) {
+HintDoel VijfOfEenMetBuitenlijnBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, IsEenVan(5, 1), [&b, d]() {
     const HintSoort soort = b.Getal(d) == 5 ? kStreep : kPunt;
     return PerPositie([&b, d, soort](int k) -> HintDoel {
@@ -26,7 +25,7 @@ HintDoel VijfOfEenMetBuitenlijn(const RegelBord& b, int d) {
   });
 }
 
-HintDoel TweeMetPuntBuitenlijn(const RegelBord& b, int d) {
+HintDoel TweeMetPuntBuitenlijnBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(2), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
@@ -39,7 +38,7 @@ HintDoel TweeMetPuntBuitenlijn(const RegelBord& b, int d) {
   });
 }
 
-HintDoel VierOfTweeMetTweePunten(const RegelBord& b, int d) {
+HintDoel VierOfTweeMetTweePuntenBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, IsEenVan(4, 2), [&b, d]() {
     const HintSoort soort = b.Getal(d) == 4 ? kStreep : kPunt;
     return PerPositie([&b, d, soort](int k) -> HintDoel {
@@ -49,7 +48,7 @@ HintDoel VierOfTweeMetTweePunten(const RegelBord& b, int d) {
   });
 }
 
-HintDoel DrieMetTweePunten(const RegelBord& b, int d) {
+HintDoel DrieMetTweePuntenBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
@@ -66,7 +65,7 @@ HintDoel DrieMetTweePunten(const RegelBord& b, int d) {
   });
 }
 
-HintDoel EenTekortTweeDun(const RegelBord& b, int d) {
+HintDoel EenTekortTweeDunBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, [](int v) { return v >= 1 && v <= 5; }, [&b, d]() -> HintDoel {
     int dik = 0;
     int dun = 0;
@@ -88,7 +87,7 @@ HintDoel EenTekortTweeDun(const RegelBord& b, int d) {
   });
 }
 
-HintDoel VierMetBuitenlijnen(const RegelBord& b, int d) {
+HintDoel VierMetBuitenlijnenBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(4), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       const int buiten = b.Buiten(d, k);
@@ -111,7 +110,7 @@ HintDoel VierMetBuitenlijnen(const RegelBord& b, int d) {
   });
 }
 
-HintDoel DrieMetVasteBuitenlijn(const RegelBord& b, int d) {
+HintDoel DrieMetVasteBuitenlijnBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Dik(b.Buiten(d, k)) || !(b.Dik(b.Lijn(d, k)) || b.Dik(b.Lijn(d, k + 1)))) return {};
@@ -130,7 +129,7 @@ HintDoel DrieMetVasteBuitenlijn(const RegelBord& b, int d) {
   });
 }
 
-HintDoel DrieMetPuntTegenoverDik(const RegelBord& b, int d) {
+HintDoel DrieMetPuntTegenoverDikBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k)) || !b.Dik(b.Buiten(d, k + 3))) return {};
@@ -140,7 +139,7 @@ HintDoel DrieMetPuntTegenoverDik(const RegelBord& b, int d) {
   });
 }
 
-HintDoel DrieMetPuntEnTweeDik(const RegelBord& b, int d) {
+HintDoel DrieMetPuntEnTweeDikBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, Is(3), [&b, d]() {
     return PerPositie([&b, d](int k) -> HintDoel {
       if (!b.Punt(b.Buiten(d, k))) return {};
@@ -151,3 +150,15 @@ HintDoel DrieMetPuntEnTweeDik(const RegelBord& b, int d) {
     });
   });
 }
+
+}  // namespace
+
+const Afleiding VijfOfEenMetBuitenlijn{VijfOfEenMetBuitenlijnBij, OverBord<VijfOfEenMetBuitenlijnBij>};
+const Afleiding TweeMetPuntBuitenlijn{TweeMetPuntBuitenlijnBij, OverBord<TweeMetPuntBuitenlijnBij>};
+const Afleiding VierOfTweeMetTweePunten{VierOfTweeMetTweePuntenBij, OverBord<VierOfTweeMetTweePuntenBij>};
+const Afleiding DrieMetTweePunten{DrieMetTweePuntenBij, OverBord<DrieMetTweePuntenBij>};
+const Afleiding EenTekortTweeDun{EenTekortTweeDunBij, OverBord<EenTekortTweeDunBij>};
+const Afleiding VierMetBuitenlijnen{VierMetBuitenlijnenBij, OverBord<VierMetBuitenlijnenBij>};
+const Afleiding DrieMetVasteBuitenlijn{DrieMetVasteBuitenlijnBij, OverBord<DrieMetVasteBuitenlijnBij>};
+const Afleiding DrieMetPuntTegenoverDik{DrieMetPuntTegenoverDikBij, OverBord<DrieMetPuntTegenoverDikBij>};
+const Afleiding DrieMetPuntEnTweeDik{DrieMetPuntEnTweeDikBij, OverBord<DrieMetPuntEnTweeDikBij>};

@@ -37,9 +37,8 @@ HintDoel PerBuur(const RegelBord& b, int d, Past past, Regel regel) {
   return {};
 }
 
-}  // namespace
 
-HintDoel HoekpuntRegel(const RegelBord& b, int d) {
+HintDoel HoekpuntRegelBij(const RegelBord& b, int d) {
   // Discs 181..260 (edge points and face centres) and the twelve corners after them touch no
   // vertex twice, and between them they touch all 540.
   if (d < kEersteHoekpuntSchijf) return {};
@@ -55,7 +54,7 @@ HintDoel HoekpuntRegel(const RegelBord& b, int d) {
   return {};
 }
 
-HintDoel TelRegel(const RegelBord& b, int d) {
+HintDoel TelRegelBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, [](int v) { return v <= 5; }, [&b, d]() -> HintDoel {
     int dik = 0;
     int punten = 0;
@@ -74,7 +73,7 @@ HintDoel TelRegel(const RegelBord& b, int d) {
   });
 }
 
-HintDoel TweeVijven(const RegelBord& b, int d) {
+HintDoel TweeVijvenBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, [](int v) { return v == 5; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 5; }, [&b, d](int e) {
       const int k = PositieNaar(b, d, e);
@@ -83,7 +82,7 @@ HintDoel TweeVijven(const RegelBord& b, int d) {
   });
 }
 
-HintDoel EenNaastEenTweeVijf(const RegelBord& b, int d) {
+HintDoel EenNaastEenTweeVijfBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, [](int v) { return v == 1; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 1 || v == 2 || v == 5; }, [&b, d](int e) {
       return EersteDunne(b, b.Getal(e) == 5 ? kStreep : kPunt, {b.Lijn(d, PositieNaar(b, d, e))});
@@ -91,7 +90,7 @@ HintDoel EenNaastEenTweeVijf(const RegelBord& b, int d) {
   });
 }
 
-HintDoel EenNaastVier(const RegelBord& b, int d) {
+HintDoel EenNaastVierBij(const RegelBord& b, int d) {
   return AlsGetal(b, d, [](int v) { return v == 1; }, [&b, d]() {
     return PerBuur(b, d, [](int v) { return v == 4; }, [&b, d](int e) {
       const int k = PositieNaar(b, d, e);
@@ -100,7 +99,7 @@ HintDoel EenNaastVier(const RegelBord& b, int d) {
   });
 }
 
-HintDoel TweeNaastTweeVijven(const RegelBord& b, int d) {
+HintDoel TweeNaastTweeVijvenBij(const RegelBord& b, int d) {
   const Topologie& t = b.Tabellen;
   return AlsGetal(b, d, [](int v) { return v == 2; }, [&b, &t, d]() -> HintDoel {
     int e1 = 0;
@@ -132,3 +131,12 @@ HintDoel TweeNaastTweeVijven(const RegelBord& b, int d) {
     return {};
   });
 }
+
+}  // namespace
+
+const Afleiding HoekpuntRegel{HoekpuntRegelBij, OverBord<HoekpuntRegelBij>};
+const Afleiding TelRegel{TelRegelBij, OverBord<TelRegelBij>};
+const Afleiding TweeVijven{TweeVijvenBij, OverBord<TweeVijvenBij>};
+const Afleiding EenNaastEenTweeVijf{EenNaastEenTweeVijfBij, OverBord<EenNaastEenTweeVijfBij>};
+const Afleiding EenNaastVier{EenNaastVierBij, OverBord<EenNaastVierBij>};
+const Afleiding TweeNaastTweeVijven{TweeNaastTweeVijvenBij, OverBord<TweeNaastTweeVijvenBij>};

@@ -17,21 +17,14 @@ HintDoel Afleid(const BordStand& stand, const Topologie& tabellen) {
   // The deductions get no view of the answer.
   const RegelBord bord{stand.SpeelWaarden, stand.SchijfWaarden, tabellen};
   int stap = kEersteAfleiding;
-  for (const Afleiding afleiding : kAfleidingen) {
-    if (const HintDoel h = EersteOpBord(bord, afleiding); Gevonden(h)) return MetStap(h, stap);
+  for (const Afleiding* afleiding : kAfleidingen) {
+    if (const HintDoel h = afleiding->OpBord(bord); Gevonden(h)) return MetStap(h, stap);
     ++stap;
   }
   return {};
 }
 
 }  // namespace
-
-HintDoel EersteOpBord(const RegelBord& b, Afleiding afleiding) {
-  for (int d = 1; d <= AantalSchijven; ++d) {
-    if (const HintDoel h = afleiding(b, d); Gevonden(h)) return h;
-  }
-  return {};
-}
 
 HintDoel ZoekFout(const BordStand& stand) {
   if (const HintDoel h = FoutePunt(stand); Gevonden(h)) return MetStap(h, 1);

@@ -12,7 +12,7 @@ namespace {
 // Stages 3..17 as the game's search runs them: every stage over the whole board, in order.
 HintDoel VolleAfleiding(const RegelBord& b) {
   for (int i = 0; i < kAantalAfleidingen; ++i) {
-    HintDoel h = EersteOpBord(b, kAfleidingen[i]);
+    HintDoel h = kAfleidingen[i]->OpBord(b);
     if (!Gevonden(h)) continue;
     h.Stap = kEersteAfleiding + i;
     return h;

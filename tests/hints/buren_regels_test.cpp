@@ -8,9 +8,9 @@ namespace {
 
 
 // Every proposal of one stage, each applied before the next is asked for.
-std::vector<int> AlleVoorstellen(HintBord& bord, Afleiding regel, HintSoort soort) {
+std::vector<int> AlleVoorstellen(HintBord& bord, const Afleiding& regel, HintSoort soort) {
   std::vector<int> lijnen;
-  for (HintDoel h = EersteOpBord(bord.Regels(), regel); Gevonden(h); h = EersteOpBord(bord.Regels(), regel)) {
+  for (HintDoel h = regel.OpBord(bord.Regels()); Gevonden(h); h = regel.OpBord(bord.Regels())) {
     EXPECT_EQ(h.Soort, soort);
     lijnen.push_back(h.STNR);
     bord.Zet(h.STNR, soort == HintSoort::Streep ? 1 : 2);
@@ -39,7 +39,7 @@ TEST_P(HoekpuntGeval, OneThinLineIsDecidedByTheOtherTwo) {
   const int lijnen[3] = {HintBord::Lijn(181, 0), HintBord::Buiten(181, 0), HintBord::Lijn(181, 1)};
   HintBord bord;
   bord.Zet(lijnen[0], g.a).Zet(lijnen[1], g.buiten).Zet(lijnen[2], g.b);
-  const HintDoel doel = EersteOpBord(bord.Regels(), HoekpuntRegel);
+  const HintDoel doel = HoekpuntRegel.OpBord(bord.Regels());
   EXPECT_EQ(doel.Soort, g.soort);
   EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : lijnen[g.dunne]);
 }
@@ -53,7 +53,7 @@ TEST(HoekpuntRegel, PentagonVertexFourJoinsLinesFourAndZero) {
   const Topologie& t = DeTopologie();
   HintBord bord;
   bord.Zet(t.HoekStreepArray[1][4], 1).Zet(t.HoekStreepArray[1][0], 1);
-  const HintDoel doel = EersteOpBord(bord.Regels(), HoekpuntRegel);
+  const HintDoel doel = HoekpuntRegel.OpBord(bord.Regels());
   EXPECT_EQ(doel.Soort, HintSoort::Punt);
   EXPECT_EQ(doel.STNR, t.HoekStuitArray[1][4]);
 }
@@ -63,7 +63,7 @@ TEST(HoekpuntRegel, PentagonVerticesComeAfterEveryHexagonVertex) {
   HintBord bord;
   bord.Zet(t.HoekStreepArray[1][0], 1).Zet(t.HoekStreepArray[1][1], 1);
   bord.Zet(HintBord::Lijn(260, 4), 1).Zet(HintBord::Lijn(260, 5), 1);
-  EXPECT_EQ(EersteOpBord(bord.Regels(), HoekpuntRegel).STNR, HintBord::Buiten(260, 4));
+  EXPECT_EQ(HoekpuntRegel.OpBord(bord.Regels()).STNR, HintBord::Buiten(260, 4));
 }
 
 struct TelGeval {
@@ -78,7 +78,7 @@ TEST_P(TelRegelGeval, CountsThickLinesAndBullets) {
   const TelGeval& g = GetParam();
   HintBord bord;
   bord.Getal(100, g.getal).Rond(100, g.lijnen);
-  const HintDoel doel = EersteOpBord(bord.Regels(), TelRegel);
+  const HintDoel doel = TelRegel.OpBord(bord.Regels());
   EXPECT_EQ(doel.Soort, g.verwacht.soort);
   EXPECT_EQ(doel.STNR, VerwachteLijn(100, g.verwacht));
 }
@@ -108,7 +108,7 @@ TEST(TweeVijven, LineBetweenThenFarLinesOfTheLowerFiveThenOfTheOther) {
 }
 
 struct BuurGeval {
-  Afleiding regel;
+  const Afleiding* regel;
   int buurgetal;
   HintSoort soort;
 };
@@ -119,17 +119,17 @@ TEST_P(EenNaastBuur, DecidesTheLineBetween) {
   const BuurGeval& g = GetParam();
   HintBord bord;
   bord.Getal(1, 1).Getal(2, g.buurgetal);
-  const HintDoel doel = EersteOpBord(bord.Regels(), g.regel);
+  const HintDoel doel = g.regel->OpBord(bord.Regels());
   EXPECT_EQ(doel.Soort, g.soort);
   EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : StreepTussen(1, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stap6, EenNaastBuur,
-                         testing::Values(BuurGeval{EenNaastEenTweeVijf, 1, HintSoort::Punt},
-                                         BuurGeval{EenNaastEenTweeVijf, 2, HintSoort::Punt},
-                                         BuurGeval{EenNaastEenTweeVijf, 5, HintSoort::Streep},
-                                         BuurGeval{EenNaastEenTweeVijf, 3, HintSoort::Geen},
-                                         BuurGeval{EenNaastEenTweeVijf, 4, HintSoort::Geen}));
+                         testing::Values(BuurGeval{&EenNaastEenTweeVijf, 1, HintSoort::Punt},
+                                         BuurGeval{&EenNaastEenTweeVijf, 2, HintSoort::Punt},
+                                         BuurGeval{&EenNaastEenTweeVijf, 5, HintSoort::Streep},
+                                         BuurGeval{&EenNaastEenTweeVijf, 3, HintSoort::Geen},
+                                         BuurGeval{&EenNaastEenTweeVijf, 4, HintSoort::Geen}));
 
 TEST(EenNaastVier, BulletsOnTheThreeLinesFacingAway) {
   HintBord bord;
@@ -163,10 +163,10 @@ TEST(TweeNaastTweeVijven, ApartFivesGiveTheLinesBetween) {
 TEST(TweeNaastTweeVijven, OneOrThreeFivesGiveNothing) {
   HintBord een;
   een.Getal(1, 2).Getal(2, 5);
-  EXPECT_FALSE(Gevonden(EersteOpBord(een.Regels(), TweeNaastTweeVijven)));
+  EXPECT_FALSE(Gevonden(TweeNaastTweeVijven.OpBord(een.Regels())));
   HintBord drie;
   drie.Getal(1, 2).Getal(2, 5).Getal(6, 5).Getal(241, 5);
-  EXPECT_FALSE(Gevonden(EersteOpBord(drie.Regels(), TweeNaastTweeVijven)));
+  EXPECT_FALSE(Gevonden(TweeNaastTweeVijven.OpBord(drie.Regels())));
 }
 
 }  // namespace
