@@ -7,12 +7,10 @@
 
 namespace {
 
-// The band starts where the catalogue's last dozen puzzles stand (122..143; 52 at 122) and
-// climbs to 130. A floor nearer the hardest of them costs several fresh loops per puzzle,
-// since the figure of a finished board seldom reaches it.
-constexpr int kBeginMoeilijkheid = 120;
-constexpr int kEindMoeilijkheid = 130;
-constexpr int kNummersPerStap = 8;
+// The band starts at the catalogue's hardest puzzle (50, at 143) and climbs slowly to 150.
+constexpr int kBeginMoeilijkheid = 143;
+constexpr int kEindMoeilijkheid = 150;
+constexpr int kNummersPerStap = 16;
 constexpr int kBandBreedte = 60;
 
 }  // namespace
@@ -28,7 +26,9 @@ Profiel EindeloosProfiel(int nummer, int ronde) {
   constexpr std::uint64_t kZaadBasis = 0x456E646C6F6F7300ULL;
   Toeval toeval(kZaadBasis + static_cast<std::uint64_t>(nummer) * 1000003u + static_cast<std::uint64_t>(ronde));
   Profiel p;
-  p.Lengte = 432 + toeval.Onder(63);
+  // Long answers end on the harder boards: a loop of 490 lines or more reaches the band's
+  // floor about three times as often as one under 470.
+  p.Lengte = 485 + toeval.Onder(14);
   const int krap = (p.Lengte + 2) / 4 + 8;
   p.Binnen = krap + toeval.Onder(272 - 2 * krap + 1);
   p.Getallen = 128 + toeval.Onder(6);
@@ -38,8 +38,15 @@ Profiel EindeloosProfiel(int nummer, int ronde) {
   const MoeilijkheidsBand band = BandVan(nummer);
   p.MinMoeilijkheid = band.Min;
   p.MaxMoeilijkheid = band.Max;
+  // The figure on the way down foretells the end: a board this far below the floor at 170,
+  // 150 and 130 numbers seldom gets there, and dropping it then saves most of its chains.
+  p.Peilen = {Profiel::Peil{170, 50}, Profiel::Peil{150, 30}, Profiel::Peil{130, 20}};
+  p.Spreiding = 40;
+  p.VolleMixNodig = false;
+  // With most loops dropped early, growing them is a good share of the work.
+  p.LussenPerKeus = 4;
   // Some shapes and sizes seldom reach the band; a fresh profile does better than many loops.
-  p.MaxPogingen = 3;
+  p.MaxPogingen = 10;
   p.Zaad = toeval.Volgende();
   return p;
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kLussenPerKeus = 24;
 constexpr int kMaxNadruk = 12;
 
 // How much removing a loop leaves to do, weighted by how hard each digit is to take off the
@@ -18,6 +17,7 @@ int Werk(const Profiel& p, const CijferTelling& vol) {
   const CijferTelling nodig = Doel(p);
   int werk = 0;
   for (int v = 0; v < 6; ++v) {
+    if (!p.VolleMixNodig && v > 0 && vol[v] < nodig[v]) continue;
     if (vol[v] < nodig[v]) return -1;
     werk += kHardheid[v] * (vol[v] - nodig[v]);
   }
@@ -27,7 +27,7 @@ int Werk(const Profiel& p, const CijferTelling& vol) {
 // Several loops grown from independent streams; the one that leaves the least removal work.
 bool KiesLus(const Profiel& p, Toeval& toeval, AntwoordRij& antwoord) {
   int beste = -1;
-  for (int i = 0; i < kLussenPerKeus; ++i) {
+  for (int i = 0; i < p.LussenPerKeus; ++i) {
     Toeval stroom = toeval.Afgeleid();
     AntwoordRij kandidaat{};
     if (!GroeiLus({p.Lengte, p.Binnen, p.GatLengte}, stroom, kandidaat)) continue;
@@ -82,6 +82,7 @@ GeneratorUitkomst Genereer(const Profiel& profiel) {
     weghaler.HaalWeg();
     if (profiel.Vast) weghaler.Herstel();
     uit.Ketens += weghaler.Ketens();
+    if (weghaler.Opgegeven()) continue;
     // The digits this loop left stuck above the profile are pushed harder from the next
     // attempt on, so each profile learns its own order of removal.
     for (int v = 0; v < 6; ++v) {

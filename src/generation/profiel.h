@@ -26,6 +26,22 @@ struct Profiel {
   // down to this many, until the chain's figure gets there, which is far cheaper than a
   // fresh loop.
   int MinGetallen = 0;
+  // Checkpoints on the way down: a board at Getallen numbers or fewer whose figure is more
+  // than Achterstand below MinMoeilijkheid seldom catches up, so its loop is dropped there;
+  // unused entries hold Getallen 0.
+  struct Peil {
+    int Getallen = 0;
+    int Achterstand = 0;
+  };
+  std::array<Peil, 3> Peilen{};
+  // When above 0: the next disc of a digit to try is, of this many on its stack, the one with
+  // the most numbered neighbours, so the numbers thin out evenly instead of in holes.
+  int Spreiding = 0;
+  // When false, a loop short of the mix's ones to fives is taken all the same (never one
+  // short of its zeros): the removal only leans towards the mix, and a long loop seldom has
+  // as many ones as the mix would like.
+  bool VolleMixNodig = true;
+  int LussenPerKeus = 24;  // loops grown for each attempt, of which the least work is kept
   int MaxPogingen = 400;  // loops tried before the profile gives up
   std::uint64_t Zaad = 0;
 };

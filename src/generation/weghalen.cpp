@@ -124,6 +124,7 @@ void Weghaler::HaalWeg() {
     while (static_cast<int>(groep.size()) < groepGrootte && MeerWeg()) {
       const int v = KiesCijfer(teProberen);
       if (v < 0) break;
+      if (profiel_.Spreiding > 0) ZetDichtsteBovenop(rij[v], teProberen[v]);
       const int d = rij[v][static_cast<std::size_t>(--teProberen[v])];
       groep.push_back(d);
       --telling_[v];
@@ -132,6 +133,7 @@ void Weghaler::HaalWeg() {
     if (groep.empty()) return;
     if (Lost()) {
       groepGrootte = std::min(2 * groepGrootte, kGrootsteGroep);
+      if (TeVerAchter()) return;
       continue;
     }
     const bool enkel = groep.size() == 1;
@@ -142,6 +144,34 @@ void Weghaler::HaalWeg() {
     }
     groepGrootte = std::max(groepGrootte / 2, 1);
   }
+}
+
+void Weghaler::ZetDichtsteBovenop(std::vector<int>& stapel, int teProberen) const {
+  const BurenTabel& buren = DeTopologie().BurenArray;
+  const int van = std::max(teProberen - profiel_.Spreiding, 0);
+  int beste = teProberen - 1;
+  int meesteBuren = -1;
+  for (int i = teProberen - 1; i >= van; --i) {
+    int genummerd = 0;
+    for (int e : buren[stapel[static_cast<std::size_t>(i)]]) {
+      if (e >= 1 && e <= AantalZeshoeken && schijven_[e] != BlancoSchijf) ++genummerd;
+    }
+    if (genummerd > meesteBuren) {
+      meesteBuren = genummerd;
+      beste = i;
+    }
+  }
+  std::swap(stapel[static_cast<std::size_t>(beste)], stapel[static_cast<std::size_t>(teProberen - 1)]);
+}
+
+bool Weghaler::TeVerAchter() {
+  const int getallen = Som(telling_);
+  for (; volgendPeil_ < profiel_.Peilen.size(); ++volgendPeil_) {
+    const Profiel::Peil& peil = profiel_.Peilen[volgendPeil_];
+    if (peil.Getallen == 0 || getallen > peil.Getallen) break;
+    if (moeilijkheid_ < profiel_.MinMoeilijkheid - peil.Achterstand) opgegeven_ = true;
+  }
+  return opgegeven_;
 }
 
 bool Weghaler::ProbeerVanCijfer(int cijfer, int behalve) {

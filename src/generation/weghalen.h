@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "board/bord.h"
 #include "generation/profiel.h"
@@ -41,6 +42,8 @@ class Weghaler {
   // Stuck above a fixed profile: put one removed number back when that frees two others.
   void Herstel();
   int Ketens() const { return ketens_; }
+  // Stopped at one of the profile's checkpoints, too far below its band to be worth going on.
+  bool Opgegeven() const { return opgegeven_; }
   // Discs of this digit still above the profile's aim.
   int Overschot(int cijfer) const;
 
@@ -51,6 +54,10 @@ class Weghaler {
   bool MeerWeg() const;
   bool Probeer(int schijf);
   bool ProbeerVanCijfer(int cijfer, int behalve);
+  // Of the last Spreiding untried discs on a digit's stack, puts the one with the most
+  // numbered neighbours on top.
+  void ZetDichtsteBovenop(std::vector<int>& stapel, int teProberen) const;
+  bool TeVerAchter();
 
   const Profiel& profiel_;
   const AntwoordRij& antwoord_;
@@ -62,4 +69,6 @@ class Weghaler {
   CijferTelling telling_{};
   int ketens_ = 0;
   int moeilijkheid_ = 0;  // of the board as it stands, from its last chain
+  std::size_t volgendPeil_ = 0;  // the first of the profile's checkpoints not yet reached
+  bool opgegeven_ = false;
 };

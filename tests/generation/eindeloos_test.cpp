@@ -44,7 +44,7 @@ TEST(GenereerPuzzel, TheRecordOfAFixedNumberNeverChangesByAccident) {
   const GeneratorUitkomst u = GenereerPuzzel(EersteEindelozePuzzel);
   std::uint64_t fnv = 0xcbf29ce484222325ULL;
   for (const char c : RecordTekst(u.Antwoord, u.Schijven)) fnv = (fnv ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-  EXPECT_EQ(fnv, 2345357051494899043ULL);
+  EXPECT_EQ(fnv, 7383729164026907328ULL);
 }
 
 struct BandGeval {
@@ -61,9 +61,9 @@ TEST_P(Banden, TheDifficultyRisesGentlyFromTheCataloguesHardEndThenStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nummers, Banden,
-                         testing::Values(BandGeval{53, 120}, BandGeval{60, 120}, BandGeval{61, 121},
-                                         BandGeval{132, 129}, BandGeval{133, 130}, BandGeval{5000, 130},
-                                         BandGeval{HoogsteEindelozePuzzel, 130}));
+                         testing::Values(BandGeval{53, 143}, BandGeval{68, 143}, BandGeval{69, 144},
+                                         BandGeval{164, 149}, BandGeval{165, 150}, BandGeval{5000, 150},
+                                         BandGeval{HoogsteEindelozePuzzel, 150}));
 
 TEST(EindeloosProfiel, EveryNumberAsksForARecordWithinTheCataloguesRanges) {
   for (int nummer = EersteEindelozePuzzel; nummer <= HoogsteEindelozePuzzel; nummer += 997) {
