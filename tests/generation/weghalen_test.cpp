@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int kProfielGetallen = 130;
+constexpr int kPeilGetallen = 200;
+
 AntwoordRij EenLus() {
   for (std::uint64_t zaad = 1;; ++zaad) {
     Toeval toeval(zaad);
@@ -16,41 +19,39 @@ AntwoordRij EenLus() {
   }
 }
 
-Profiel VrijProfiel() {
+struct Afloop {
+  bool Opgegeven = false;
+  int Getallen = 0;
+};
+
+// A free profile whose floor no board reaches, with one checkpoint at 200 numbers.
+Afloop HaalWegMetPeil(int achterstand) {
+  const AntwoordRij antwoord = EenLus();
   Profiel p;
-  p.Getallen = 130;
+  p.Getallen = kProfielGetallen;
   p.MinGetallen = 112;
   p.Cijfers = {0, 4, 16, 37, 38, 26};
-  p.MinMoeilijkheid = 1000;  // a floor no board reaches
-  return p;
+  p.MinMoeilijkheid = 1000;
+  p.Peilen = {Profiel::Peil{kPeilGetallen, achterstand}};
+  SchijfRij schijven{};
+  Toeval toeval(7);
+  Weghaler weghaler(p, antwoord, schijven, toeval, kHardheid);
+  weghaler.HaalWeg();
+  return {weghaler.Opgegeven(), Som(Tel(schijven))};
 }
-
-int Getallen(const SchijfRij& schijven) { return Som(Tel(schijven)); }
 
 // A loop dropped at a checkpoint stops there: the chains below it are what dropping it saves.
 TEST(Weghaler, ABoardTooFarBelowTheFloorAtACheckpointIsGivenUpThere) {
-  const AntwoordRij antwoord = EenLus();
-  Profiel p = VrijProfiel();
-  p.Peilen = {Profiel::Peil{200, 100}};
-  SchijfRij schijven{};
-  Toeval toeval(7);
-  Weghaler weghaler(p, antwoord, schijven, toeval, kHardheid);
-  weghaler.HaalWeg();
-  EXPECT_TRUE(weghaler.Opgegeven());
-  EXPECT_LE(Getallen(schijven), 200);
-  EXPECT_GT(Getallen(schijven), p.Getallen);
+  const Afloop afloop = HaalWegMetPeil(100);
+  EXPECT_TRUE(afloop.Opgegeven);
+  EXPECT_LE(afloop.Getallen, kPeilGetallen);
+  EXPECT_GT(afloop.Getallen, kProfielGetallen);
 }
 
 TEST(Weghaler, ABoardWithinTheAllowedShortfallGoesOnBelowTheProfilesSize) {
-  const AntwoordRij antwoord = EenLus();
-  Profiel p = VrijProfiel();
-  p.Peilen = {Profiel::Peil{200, 1000}};
-  SchijfRij schijven{};
-  Toeval toeval(7);
-  Weghaler weghaler(p, antwoord, schijven, toeval, kHardheid);
-  weghaler.HaalWeg();
-  EXPECT_FALSE(weghaler.Opgegeven());
-  EXPECT_LT(Getallen(schijven), p.Getallen);
+  const Afloop afloop = HaalWegMetPeil(1000);
+  EXPECT_FALSE(afloop.Opgegeven);
+  EXPECT_LT(afloop.Getallen, kProfielGetallen);
 }
 
 }  // namespace
