@@ -3,24 +3,6 @@
 #include <bit>
 
 BijgehoudenAfleidingen::BijgehoudenAfleidingen(const RegelBord& bord) : bord_(bord) {
-  const Topologie& t = bord.Tabellen;
-  std::array<int, AantalStrepen + 1> aantal{};
-  const auto leest = [this, &aantal](int d, int lijn) {
-    // Every line has two sides and two ends, each a different disc on this ball.
-    if (aantal[lijn] < kLezersPerLijn) lezers_[lijn][aantal[lijn]++] = static_cast<std::int16_t>(d);
-  };
-  for (int d = 1; d <= AantalZeshoeken; ++d) {
-    for (int k = 0; k < 6; ++k) {
-      leest(d, t.SchijfStreepArray[d][k]);
-      leest(d, t.SchijfStuitArray[d][k]);
-    }
-  }
-  for (int r = 1; r <= 12; ++r) {
-    for (int k = 0; k < 5; ++k) {
-      leest(AantalZeshoeken + r, t.HoekStreepArray[r][k]);
-      leest(AantalZeshoeken + r, t.HoekStuitArray[r][k]);
-    }
-  }
   for (int d = 1; d <= AantalSchijven; ++d) Lees(d);
 }
 
@@ -34,9 +16,11 @@ void BijgehoudenAfleidingen::Lees(int d) {
 }
 
 void BijgehoudenAfleidingen::LijnGewijzigd(int lijn) {
-  for (const std::int16_t d : lezers_[static_cast<std::size_t>(lijn)]) {
-    if (d != 0) Lees(d);
-  }
+  // A stage reads a line at the two discs it borders, as one of their own lines, and at the
+  // two discs at its ends, as a line outside one of their vertices; a corner is disc 260 + r.
+  const Topologie& t = bord_.Tabellen;
+  for (const int d : t.StreepSchijven[static_cast<std::size_t>(lijn)]) Lees(d);
+  for (const int d : t.StreepEinden[static_cast<std::size_t>(lijn)]) Lees(d);
 }
 
 HintDoel BijgehoudenAfleidingen::Eerste() const {

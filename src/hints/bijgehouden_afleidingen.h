@@ -19,8 +19,6 @@ class BijgehoudenAfleidingen {
   HintDoel Eerste() const;
 
  private:
-  // The discs whose stages read a line: the two it borders and the two at its ends.
-  static constexpr int kLezersPerLijn = 4;
   static constexpr int kWoorden = (AantalSchijven + 64) / 64;
   using Schijven = std::array<std::uint64_t, kWoorden>;
 
@@ -28,5 +26,4 @@ class BijgehoudenAfleidingen {
 
   RegelBord bord_;
   std::array<Schijven, kAantalAfleidingen> vindt_{};
-  std::array<std::array<std::int16_t, kLezersPerLijn>, AantalStrepen + 1> lezers_{};
 };
