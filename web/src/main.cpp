@@ -47,6 +47,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_wake() {
   if (game != nullptr) game->loop.Soon();
 }
 
+// The generation worker's answer for `number`: its record's text, or an empty text.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_record(int number, const char* record) {
+  if (game != nullptr) game->generation.Receive(number, record);
+}
+
 // The DOM buttons press through the widget model, which knows whether they may.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
   if (game == nullptr || handle < 0 || handle >= game->platform.widgets.Count()) return;

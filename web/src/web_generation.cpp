@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-
 namespace {
 
 // One worker for the page, made at the first request and again after one failed. Every
@@ -26,9 +25,7 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
     for (const n of Array.from(state.timers.keys())) settle(n, "");
   };
   if (state.timers.has(number)) return;
-  state.timers.set(number, setTimeout(() => {
-    failAll();
-  }, timeout_ms));
+  state.timers.set(number, setTimeout(failAll, timeout_ms));
   if (!state.worker) {
     try {
       state.worker = new Worker("quorbel_worker.js");
@@ -49,13 +46,9 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
   state.worker.postMessage({ "number": number });
 });
 
-WebGeneration* generation = nullptr;
-
 }  // namespace
 
-WebGeneration* RunningGeneration() { return generation; }
-
-WebGeneration::WebGeneration(std::function<void()> wake) : wake_(std::move(wake)) { generation = this; }
+WebGeneration::WebGeneration(std::function<void()> wake) : wake_(std::move(wake)) {}
 
 void WebGeneration::RequestRecord(int number, Answer answer) {
   waiting_.emplace_back(number, std::move(answer));
@@ -75,8 +68,4 @@ void WebGeneration::Receive(int number, const std::string& record) {
   }
   for (const auto& [n, answer] : answered) answer(n, record);
   wake_();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_record(int number, const char* record) {
-  if (RunningGeneration() != nullptr) RunningGeneration()->Receive(number, record);
 }

@@ -25,6 +25,3 @@ class WebGeneration : public scene::Generation {
   // Each number goes to the worker once, however many ask for it before it answers.
   std::vector<std::pair<int, Answer>> waiting_;
 };
-
-// The page's generation, for the worker's callback.
-WebGeneration* RunningGeneration();
