@@ -31,6 +31,14 @@ const EVERY_ANSWER = {
   "X-Content-Type-Options": "nosniff",
 };
 
+// Longer than any path Linux can name (PATH_MAX), so no file of the site is asked for.
+const LONGEST_TARGET = 4096;
+
+// What the file system answers when a name leads to no file that could be served: a missing
+// or overlong name, a file taken for a folder, a symlink loop, a file the server may not read.
+// Only a fault of the server itself (out of file handles, a failing disk) is an error.
+const NOT_A_FILE = new Set(["ENOENT", "ENOTDIR", "ELOOP", "ENAMETOOLONG", "EACCES", "EPERM", "EISDIR", "ENXIO", "ENODEV"]);
+
 function inside(root, file) {
   return file === root || file.startsWith(root + path.sep);
 }
@@ -63,58 +71,62 @@ export function serve(folder, port = 8080) {
     } catch {
       return refuse(400);
     }
+    if (request.url.length > LONGEST_TARGET) return refuse(414);
     if (name.includes("\0")) return refuse(400);
     const file = path.resolve(root, "." + (name.endsWith("/") ? name + "index.html" : name));
     if (!inside(root, file)) return refuse(403);
 
     // The path's text stays inside; a symlink may still lead out, so the real paths decide.
     Promise.all([fs.promises.realpath(root), fs.promises.realpath(file)])
-      .then(([realRoot, realFile]) => {
+      .then(async ([realRoot, realFile]) => {
         if (!inside(realRoot, realFile)) return refuse(403);
-        // Stat and read go through one open file, so a file replaced or deleted meanwhile is
-        // either served whole as it was or not found.
-        return fs.promises.open(realFile, "r").then(async (handle) => {
-          let stat;
-          try {
-            stat = await handle.stat();
-          } catch (error) {
-            await handle.close();
-            throw error;
-          }
-          if (!stat.isFile()) {
-            await handle.close();
-            return refuse(404);
-          }
-          const tag = entityTag(stat);
-          const headers = {
-            ...EVERY_ANSWER,
-            // Always asked again, so a new build shows at the next load; an unchanged file
-            // answers 304. Offline play is the service worker's.
-            "Cache-Control": "no-cache",
-            "ETag": tag,
-            "Last-Modified": stat.mtime.toUTCString(),
-          };
-          if (unchanged(request, stat, tag)) {
-            await handle.close();
-            response.writeHead(304, headers);
-            return response.end();
-          }
-          response.writeHead(200, {
-            ...headers,
-            "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-            "Content-Length": stat.size,
-          });
-          if (request.method === "HEAD") {
-            await handle.close();
-            return response.end();
-          }
-          // A read that fails halfway can only cut the answer short; the server goes on.
-          pipeline(handle.createReadStream(), response, () => {});
+        // Only a regular file is opened: the open of a named pipe waits for a writer, and holds
+        // one of the few threads that every file operation of the server shares meanwhile.
+        if (!(await fs.promises.stat(realFile)).isFile()) return refuse(404);
+        // Stat and read then go through one open file, so a file replaced or deleted meanwhile
+        // is either served whole as it was or not found. One replaced by a pipe in between
+        // opens at once, not waiting for a writer, and is refused by the second look.
+        const handle = await fs.promises.open(realFile, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK);
+        let stat;
+        try {
+          stat = await handle.stat();
+        } catch (error) {
+          await handle.close();
+          throw error;
+        }
+        if (!stat.isFile()) {
+          await handle.close();
+          return refuse(404);
+        }
+        const tag = entityTag(stat);
+        const headers = {
+          ...EVERY_ANSWER,
+          // Always asked again, so a new build shows at the next load; an unchanged file
+          // answers 304. Offline play is the service worker's.
+          "Cache-Control": "no-cache",
+          "ETag": tag,
+          "Last-Modified": stat.mtime.toUTCString(),
+        };
+        if (unchanged(request, stat, tag)) {
+          await handle.close();
+          response.writeHead(304, headers);
+          return response.end();
+        }
+        response.writeHead(200, {
+          ...headers,
+          "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+          "Content-Length": stat.size,
         });
+        if (request.method === "HEAD") {
+          await handle.close();
+          return response.end();
+        }
+        // A read that fails halfway can only cut the answer short; the server goes on.
+        pipeline(handle.createReadStream(), response, () => {});
       })
       .catch((error) => {
         if (response.headersSent) return response.destroy();
-        refuse(error.code === "ENOENT" || error.code === "ENOTDIR" || error.code === "ELOOP" ? 404 : 500);
+        refuse(NOT_A_FILE.has(error.code) ? 404 : 500);
       });
   };
 

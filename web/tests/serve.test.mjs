@@ -2,8 +2,10 @@
 // the files under it change.
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import {ALLOWED_METHODS, CONTENT_SECURITY_POLICY, serve} from "../serve.mjs";
@@ -32,15 +34,17 @@ after(() => {
   fs.rmSync(place, {recursive: true, force: true});
 });
 
-// Sends the path exactly as written: a browser or fetch() would tidy up the dots first.
-function ask(rawPath, {method = "GET", headers = {}} = {}) {
+// Sends the path exactly as written: a browser or fetch() would tidy up the dots first. An
+// answer that takes longer than `within` ms is a failure, not a wait.
+function ask(rawPath, {method = "GET", headers = {}, within = 0} = {}) {
   return new Promise((resolve, reject) => {
-    const request = http.request({host: "127.0.0.1", port, path: rawPath, method, headers}, (response) => {
+    const request = http.request({host: "127.0.0.1", port, path: rawPath, method, headers, timeout: within}, (response) => {
       const chunks = [];
       response.on("data", (c) => chunks.push(c));
       response.on("end", () => resolve({status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks).toString()}));
       response.on("error", reject);
     });
+    request.on("timeout", () => request.destroy(new Error(`${rawPath.slice(0, 40)} not answered within ${within} ms`)));
     request.on("error", reject);
     request.end();
   });
@@ -149,4 +153,50 @@ test("files deleted, replaced and turned into folders while requests arrive: eac
   }
   assert.ok(answers.some((a) => a.status === 200), "some requests were served");
   assert.equal((await ask("/index.html")).status, 200, "the server still serves");
+});
+
+test("a named pipe, a socket or a device is refused without being opened, and serving goes on", {timeout: 60000}, async () => {
+  const pipe = path.join(site, "pipe.js");
+  execFileSync("mkfifo", [pipe]);
+  const socket = net.createServer();
+  await new Promise((listening) => socket.listen(path.join(site, "socket.js"), listening));
+  const special = ["/pipe.js", "/socket.js"];
+  // Making a device file needs the right to; where it is missing the other two still show it.
+  try {
+    execFileSync("mknod", [path.join(site, "null.js"), "c", "1", "3"], {stdio: "ignore"});
+    special.push("/null.js");
+  } catch {}
+  try {
+    // More requests for the pipe than the server has threads for file operations.
+    const refusals = await Promise.all(Array.from({length: 5}, () => ask("/pipe.js", {within: 20000})));
+    assert.deepEqual(refusals.map((r) => r.status), [404, 404, 404, 404, 404]);
+    for (const name of special) assert.equal((await ask(name, {within: 20000})).status, 404, name);
+    const page = await ask("/index.html", {within: 20000});
+    assert.equal(page.status, 200);
+    assert.equal(page.body, "<!doctype html>page");
+  } finally {
+    // A writer lets any open that did wait for one go on, so the server can close.
+    try {
+      fs.closeSync(fs.openSync(pipe, fs.constants.O_WRONLY | fs.constants.O_NONBLOCK));
+    } catch {}
+    socket.close();
+  }
+});
+
+test("an overlong request target answers 414; a name the file system cannot serve answers 404, never 500", async () => {
+  fs.symlinkSync("loop-b", path.join(site, "loop-a"));
+  fs.symlinkSync("loop-a", path.join(site, "loop-b"));
+  const cases = [
+    ["/" + "a".repeat(8000), 414],
+    ["/" + "a/".repeat(4000), 414],
+    ["/" + "a".repeat(300) + ".js", 404],
+    ["/sub/" + "%C3%A9".repeat(200), 404],
+    ["/" + "a/".repeat(2046) + "b", 404],
+    ["/index.html/inner.js", 404],
+    ["/loop-a", 404],
+    ["/sub/", 404],
+  ];
+  for (const [rawPath, expected] of cases) {
+    assert.equal((await ask(rawPath)).status, expected, `${rawPath.slice(0, 40)} (${rawPath.length} characters)`);
+  }
 });
