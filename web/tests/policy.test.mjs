@@ -47,3 +47,29 @@ test("the game plays under its content policy, which the page carries as well as
   assert.deepEqual(await privacy.evaluate(() => window.violations), []);
   await context.close();
 });
+
+test("the privacy page carries the game page's policy, which holds on a host that sends none", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(recordViolations);
+  // A plain static host: the same files, no policy header.
+  await context.route("**/*", async (route) => {
+    const response = await route.fetch();
+    const headers = response.headers();
+    delete headers["content-security-policy"];
+    await route.fulfill({response, headers});
+  });
+  const policies = [];
+  for (const name of ["", "privacy.html"]) {
+    const page = await context.newPage();
+    const response = await page.goto(`${env.site.address}${name}`);
+    assert.equal(response.headers()["content-security-policy"], undefined);
+    policies.push(await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content"));
+    await page.evaluate(() => {
+      document.body.append(Object.assign(document.createElement("script"), {textContent: "window.slipped = true"}));
+    });
+    assert.equal(await page.evaluate(() => window.slipped), undefined, `${name || "the game"}: a slipped script runs`);
+    await page.close();
+  }
+  assert.equal(policies[1], policies[0]);
+  await context.close();
+});
