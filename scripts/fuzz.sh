@@ -9,4 +9,4 @@ dir=${QUORBEL_BUILD_ROOT:-build}/fuzz
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_FUZZ=ON \
   -DQUORBEL_TESTS=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target speel_fuzzer
-"$dir/tools/speel_fuzzer" -max_total_time="${SECONDS_TO_RUN:-60}" -max_len=2048 tests/fuzz_corpus
+"$dir/tools/speel_fuzzer" -max_total_time="${SECONDS_TO_RUN:-60}" -max_len=4096 tests/fuzz_corpus

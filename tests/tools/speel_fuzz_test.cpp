@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/eindeloze_nummers.h"
+#include "puzzles/record_tekst.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,6 +34,24 @@ TEST(SpeelFuzz, TheCommittedCorpusKeepsEveryRule) {
     ++gelezen;
   }
   EXPECT_GT(gelezen, 0);
+}
+
+// A record file made with another format or cut short would leave every generated puzzle
+// failing, and the fuzzer would play the failure instead of the puzzles.
+TEST(SpeelFuzz, TheFixedGenerationAnswersEveryGeneratedNumberWithASoundRecord) {
+  VasteGeneratie generatie;
+  for (const int nummer : {EersteEindelozePuzzel - 1, EersteEindelozePuzzel, 60, 61, 12345, HoogsteEindelozePuzzel,
+                           HoogsteEindelozePuzzel + 1}) {
+    std::string antwoord = "not answered";
+    generatie.RequestRecord(nummer, [&antwoord](int, const std::string& record) { antwoord = record; });
+    AntwoordRij lijnen{};
+    SchijfRij schijven{};
+    const bool gemaakt = nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel;
+    EXPECT_EQ(LeesRecordTekst(antwoord, lijnen, schijven), gemaakt) << nummer;
+    if (!gemaakt) {
+      EXPECT_EQ(antwoord, "") << nummer;
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,28 @@
 #include <array>
 #include <utility>
 
+#include "board/eindeloze_nummers.h"
 #include "lib/spel_op_bal.h"
+#include "puzzles/gemaakt_markeringen.h"
+#include "puzzles/gemaakt_record.h"
+
+void VasteGeneratie::RequestRecord(int number, Answer answer) {
+  static constexpr std::pair<int, const char*> kRecords[] = {
+#include "lib/speel_fuzz_records.inc"
+  };
+  constexpr int kAantal = sizeof kRecords / sizeof kRecords[0];
+  if (number < EersteEindelozePuzzel || number > HoogsteEindelozePuzzel) {
+    answer(number, "");
+    return;
+  }
+  for (const auto& [nummer, record] : kRecords) {
+    if (nummer == number) {
+      answer(number, record);
+      return;
+    }
+  }
+  answer(number, kRecords[number % kAantal].second);
+}
 
 namespace {
 
@@ -31,7 +52,7 @@ void VulOpslag(Bytes& b, scene::MemoryStore& store) {
   const int aantal = b.Byte() % 16;
   for (int i = 0; i < aantal; ++i) {
     std::string sleutel;
-    switch (b.Byte() % 5) {
+    switch (b.Byte() % 8) {
       case 0:
         sleutel = "NummerSpel";
         break;
@@ -43,6 +64,17 @@ void VulOpslag(Bytes& b, scene::MemoryStore& store) {
         break;
       case 3:
         sleutel = "IetsAnders";
+        break;
+      case 4: {
+        const char* merken[3] = {"OpgelostLaag", "OpgelostHoog", "GemaaktHoogste"};
+        sleutel = merken[b.Byte() % 3];
+        break;
+      }
+      case 5:
+        sleutel = GemaaktOpgelostVoorvoegsel + std::to_string(b.Byte() % 4);
+        break;
+      case 6:
+        sleutel = b.Byte() % 2 == 0 ? GemaaktNummerSleutel : GemaaktControleSleutel;
         break;
       default:
         sleutel = OpslagSpellen::StandSleutel(b.Lijn());
@@ -57,15 +89,51 @@ void VulOpslag(Bytes& b, scene::MemoryStore& store) {
 // A stored line value as the load reads it.
 int AlsGeladen(int opgeslagen) { return opgeslagen == LijnStand::Dik || opgeslagen == LijnStand::Punt ? opgeslagen : LijnStand::Dun; }
 
-std::string Controleer(SpelOpBal& spel) {
-  const SpelOpzet* o = spel.spel.Opzet();
+// One game played from the bytes, with what the rules need to remember between its steps.
+class Speler {
+ public:
+  explicit Speler(Bytes& b) : b_(b) { spel_.platform.generation = &generatie_; }
+
+  std::string Speel();
+
+ private:
+  std::string Stap(int soort);
+  std::string Controleer();
+  std::string Herlaad();
+  void Druk(scene::WidgetHandle knop) { spel_.Druk(knop); }
+  void DrukOp(const char* naam);
+  // A line chosen among those in a state, or among those that differ from the answer.
+  void TikGekozen();
+  // Plays every wrong line towards the answer, but for the last few.
+  void SpeelNaarAntwoord();
+
+  Bytes& b_;
+  VasteGeneratie generatie_;
+  SpelOpBal spel_;
+  std::array<scene::Vec2, 3> vingers_{};
+};
+
+std::string Speler::Speel() {
+  VulOpslag(b_, spel_.store);
+  spel_.Start();
+  for (int stap = 0; !b_.Over(); ++stap) {
+    if (std::string fout = Stap(b_.Byte() % 19); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
+    if (std::string fout = Controleer(); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
+  }
+  spel_.Wacht(10);
+  if (std::string fout = Controleer(); !fout.empty()) return fout + " (at the end)";
+  return Herlaad();
+}
+
+std::string Speler::Controleer() {
+  const SpelOpzet* o = spel_.spel.Opzet();
   if (o == nullptr) return "no game scene";
-  const BordStand& bord = spel.Bord();
+  const BordStand& bord = spel_.Bord();
   for (int n = 1; n <= AantalStrepen; ++n) {
     const int stand = bord.SpeelWaarden[n];
     if (stand < LijnStand::Dun || stand > LijnStand::Punt) return "line " + std::to_string(n) + " in state " + std::to_string(stand);
     // Restart, next and previous wipe the store at once and the board with the reload.
-    if (!spel.platform.ReloadRequested() && AlsGeladen(spel.store.Read(OpslagSpellen::StandSleutel(n))) != stand) {
+    if (!spel_.platform.ReloadRequested() && AlsGeladen(spel_.store.Read(OpslagSpellen::StandSleutel(n))) != stand) {
       return "the store does not hold line " + std::to_string(n) + "'s state " + std::to_string(stand);
     }
   }
@@ -74,8 +142,8 @@ std::string Controleer(SpelOpBal& spel) {
   if (herteld.FoutTeller != bord.FoutTeller) {
     return "FoutTeller " + std::to_string(bord.FoutTeller) + " where the lines count " + std::to_string(herteld.FoutTeller);
   }
-  if (o->BouwKlaar && bord.FoutTeller == 0 && spel.platform.routines.Running() == 0) {
-    const scene::SceneGraph& g = spel.platform.scene;
+  if (o->BouwKlaar && bord.FoutTeller == 0 && spel_.platform.routines.Running() == 0) {
+    const scene::SceneGraph& g = spel_.platform.scene;
     for (int n = 1; n <= AantalStrepen; ++n) {
       if (g.Shown(o->StreepVerzameling[n][0]) || g.Shown(o->StreepVerzameling[n][2])) {
         return "solved, but line " + std::to_string(n) + " shows thin or a bullet";
@@ -86,77 +154,125 @@ std::string Controleer(SpelOpBal& spel) {
 }
 
 // A reload must bring back exactly the board that was there.
-std::string Herlaad(SpelOpBal& spel) {
+std::string Speler::Herlaad() {
   // A change of puzzle already asked for comes first: it is meant to change the board.
-  if (spel.platform.ReloadRequested()) spel.HerlaadEnBouw();
-  const BordStand voor = spel.Bord();
-  spel.platform.RequestReload();
-  spel.HerlaadEnBouw();
-  const BordStand& na = spel.Bord();
+  if (spel_.platform.ReloadRequested()) spel_.HerlaadEnBouw();
+  const BordStand voor = spel_.Bord();
+  spel_.platform.RequestReload();
+  spel_.HerlaadEnBouw();
+  const BordStand& na = spel_.Bord();
   if (na.SpelNummer != voor.SpelNummer || na.SpeelWaarden != voor.SpeelWaarden || na.FoutTeller != voor.FoutTeller) {
     return "a reload changed the board";
   }
   return {};
 }
 
-void DrukKnop(SpelOpBal& spel, const char* naam) {
-  const scene::WidgetHandle knop = spel.platform.widgets.Find(naam);
-  if (knop != scene::kNoWidget) spel.Druk(knop);
+void Speler::DrukOp(const char* naam) {
+  const scene::WidgetHandle knop = spel_.platform.widgets.Find(naam);
+  if (knop != scene::kNoWidget) Druk(knop);
 }
 
-void Stap(int soort, Bytes& b, SpelOpBal& spel, std::array<scene::Vec2, 3>& vingers) {
-  SpelOpzet& o = spel.Opzet();
+void Speler::TikGekozen() {
+  const BordStand& bord = spel_.Bord();
+  // 0..2 a line state, 3 a line the answer would change.
+  const int soort = b_.Byte() % 4;
+  std::array<int, AantalStrepen> lijnen{};
+  int aantal = 0;
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const int stand = bord.SpeelWaarden[n];
+    const bool fout = (stand == LijnStand::Dik) != (bord.AntwoordWaarden[n] == 1);
+    if (soort == 3 ? fout : stand == soort) lijnen[static_cast<std::size_t>(aantal++)] = n;
+  }
+  const int keuze = b_.Byte();
+  if (aantal > 0) spel_.Tik(lijnen[static_cast<std::size_t>(keuze % aantal)]);
+}
+
+void Speler::SpeelNaarAntwoord() {
+  int over = b_.Byte() % 4;
+  const BordStand& bord = spel_.Bord();
+  for (int n = AantalStrepen; n >= 1; --n) {
+    // Thin to thick is one tap, bullet to thick two; thick to not thick goes to the bullet.
+    const int tikken = bord.AntwoordWaarden[n] == 1 ? (bord.SpeelWaarden[n] == LijnStand::Dun   ? 1
+                                                       : bord.SpeelWaarden[n] == LijnStand::Punt ? 2
+                                                                                                 : 0)
+                                                    : bord.SpeelWaarden[n] == LijnStand::Dik ? 1 : 0;
+    if (tikken == 0) continue;
+    if (over > 0) {
+      --over;
+      continue;
+    }
+    for (int t = 0; t < tikken; ++t) spel_.Tik(n);
+  }
+}
+
+std::string Speler::Stap(int soort) {
+  SpelOpzet& o = spel_.Opzet();
   switch (soort) {
     case 0:
     case 1:
     case 2:
     case 3:
-      spel.Tik(b.Lijn());
-      return;
+      spel_.Tik(b_.Lijn());
+      return {};
     case 4: {
-      const int vinger = b.Byte() % 3;
-      vingers[static_cast<std::size_t>(vinger)] = {static_cast<float>(b.Byte()), static_cast<float>(b.Byte())};
-      spel.platform.PressBegin(vinger, o.StreepVerzameling[b.Lijn()][3], vingers[static_cast<std::size_t>(vinger)]);
-      return;
+      const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
+      vingers_[vinger] = {static_cast<float>(b_.Byte()), static_cast<float>(b_.Byte())};
+      spel_.platform.PressBegin(static_cast<int>(vinger), o.StreepVerzameling[b_.Lijn()][3], vingers_[vinger]);
+      return {};
     }
     case 5: {
-      const int vinger = b.Byte() % 3;
-      const scene::Vec2 waar = vingers[static_cast<std::size_t>(vinger)];
-      spel.platform.PressEnd(vinger, {waar.x + static_cast<float>(b.Byte() % 10), waar.y});
-      return;
+      const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
+      const scene::Vec2 waar = vingers_[vinger];
+      spel_.platform.PressEnd(static_cast<int>(vinger), {waar.x + static_cast<float>(b_.Byte() % 10), waar.y});
+      return {};
     }
     case 6:
-      spel.Frames(1 + b.Byte() % 30);
-      return;
+      spel_.Frames(1 + b_.Byte() % 30);
+      return {};
     case 7:
-      spel.Wacht(b.Byte() % 8);
-      return;
+      spel_.Wacht(b_.Byte() % 8);
+      return {};
     case 8:
-      spel.Druk(o.HintKnop);
-      return;
+      Druk(o.HintKnop);
+      return {};
     case 9:
-      spel.Druk(o.MenuKnop);
-      return;
+      Druk(o.MenuKnop);
+      return {};
     case 10:
-      spel.Druk(o.TerugText);
-      return;
+      Druk(o.TerugText);
+      return {};
     case 11: {
       const scene::WidgetHandle knoppen[3] = {o.HerstartSpelKnop, o.VolgendSpelText, o.VorigSpelText};
-      spel.Druk(knoppen[b.Byte() % 3]);
-      return;
+      Druk(knoppen[b_.Byte() % 3]);
+      return {};
     }
     case 12: {
       const char* kleuren[5] = {"KleurRood", "KleurGroen", "KleurBlauw", "KleurGrijs", "KleurZwart"};
-      DrukKnop(spel, kleuren[b.Byte() % 5]);
-      return;
+      DrukOp(kleuren[b_.Byte() % 5]);
+      return {};
     }
     case 13: {
       const scene::WidgetHandle knoppen[3] = {o.TavrinKnopText, o.TavrinTerugText, o.TerugNaarSpelText};
-      spel.Druk(knoppen[b.Byte() % 3]);
-      return;
+      Druk(knoppen[b_.Byte() % 3]);
+      return {};
     }
+    case 14:
+      return Herlaad();
+    case 15:
+      Druk(b_.Byte() % 2 == 0 ? o.OngedaanKnop : o.OpnieuwKnop);
+      return {};
+    case 16: {
+      const scene::WidgetHandle knoppen[4] = {o.LijstKnop, o.SpelLijstMeer, o.SpelLijstNieuw, o.SpelLijstTerug};
+      const int keuze = b_.Byte() % 5;
+      Druk(keuze < 4 ? knoppen[keuze] : o.SpelLijstNummers[static_cast<std::size_t>(1 + b_.Byte() % AantalPuzzels)]);
+      return {};
+    }
+    case 17:
+      TikGekozen();
+      return {};
     default:
-      return;
+      SpeelNaarAntwoord();
+      return {};
   }
 }
 
@@ -164,20 +280,5 @@ void Stap(int soort, Bytes& b, SpelOpBal& spel, std::array<scene::Vec2, 3>& ving
 
 std::string SpeelOpBytes(const std::uint8_t* data, std::size_t size) {
   Bytes b(data, size);
-  SpelOpBal spel;
-  VulOpslag(b, spel.store);
-  spel.Start();
-  std::array<scene::Vec2, 3> vingers{};
-  for (int stap = 0; stap < 400 && !b.Over(); ++stap) {
-    const int soort = b.Byte() % 15;
-    if (soort == 14) {
-      if (std::string fout = Herlaad(spel); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
-    } else {
-      Stap(soort, b, spel, vingers);
-    }
-    if (std::string fout = Controleer(spel); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
-  }
-  spel.Wacht(10);
-  if (std::string fout = Controleer(spel); !fout.empty()) return fout + " (at the end)";
-  return Herlaad(spel);
+  return Speler(b).Speel();
 }
