@@ -8,7 +8,7 @@ if(NOT QUORBEL_WEB_TESTING)
 endif()
 
 add_executable(quorbel ${QUORBEL_WEB_SOURCES})
-target_link_libraries(quorbel PRIVATE quorbel_game)
+quorbel_link_layer(web PRIVATE)
 target_include_directories(quorbel PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src)
 set_target_properties(quorbel PROPERTIES SUFFIX ".js")
 target_link_options(quorbel PRIVATE
@@ -25,7 +25,7 @@ target_link_options(quorbel PRIVATE
 # The generation worker: the same generator the native tools run, answering requests by
 # puzzle number off the page's thread.
 add_executable(quorbel_worker ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.cpp)
-target_link_libraries(quorbel_worker PRIVATE quorbel_generation quorbel_puzzles)
+quorbel_link_layer(worker PRIVATE)
 set_target_properties(quorbel_worker PROPERTIES SUFFIX ".js" LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/worker/generation_worker.js)
 target_link_options(quorbel_worker PRIVATE
   -sENVIRONMENT=worker -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sSUPPORT_ERRNO=0
