@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {test} from "node:test";
-import {Game, useBrowserAndSite} from "./harness.mjs";
+import {Game, measurePixels, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
@@ -28,21 +28,11 @@ async function open(view) {
 }
 
 // The ball's extent in CSS pixels: the box of the pixels that differ from the background,
-// read back from a screenshot, decoded on a blank page (the game's page takes images from
-// its own site only).
+// read back from a screenshot.
 async function ballSpan(game, name) {
-  const file = await game.screenshot(name);
-  const png = fs.readFileSync(file).toString("base64");
-  const blank = await game.page.context().newPage();
+  const png = fs.readFileSync(await game.screenshot(name));
   const scale = await game.page.evaluate(() => devicePixelRatio);
-  const span = await blank.evaluate(async ([data, ratio]) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const g = canvas.getContext("2d");
-    g.drawImage(image, 0, 0);
-    const {data: px, width, height} = g.getImageData(0, 0, image.width, image.height);
+  return measurePixels(game.page.context(), png, (px, width, height, ratio) => {
     const at = (x, y) => (y * width + x) * 4;
     const background = [px[0], px[1], px[2]];
     let left = width, right = -1, top = height, bottom = -1;
@@ -57,9 +47,7 @@ async function ballSpan(game, name) {
     }
     return {width: (right - left + 1) / ratio, height: (bottom - top + 1) / ratio,
             centreX: (left + right + 1) / 2 / ratio, centreY: (top + bottom + 1) / 2 / ratio};
-  }, [png, scale]);
-  await blank.close();
-  return span;
+  }, scale);
 }
 
 function assertFramed(span, view) {

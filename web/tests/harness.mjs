@@ -55,6 +55,25 @@ export async function newPhone(browser, options = {}) {
   });
 }
 
+// `measure(pixels, width, height, arg)` run over a screenshot's RGBA pixels, decoded on a blank
+// page (the game's page takes images from its own site only); `measure` runs there, so it
+// sees nothing of this file.
+export async function measurePixels(context, png, measure, arg) {
+  const blank = await context.newPage();
+  const result = await blank.evaluate(async ([data, source, a]) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const g = canvas.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const {data: pixels, width, height} = g.getImageData(0, 0, image.width, image.height);
+    return (0, eval)(`(${source})`)(pixels, width, height, a);
+  }, [png.toString("base64"), measure.toString(), arg]);
+  await blank.close();
+  return result;
+}
+
 export class Game {
   constructor(page, cdp) {
     this.page = page;
