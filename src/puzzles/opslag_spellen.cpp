@@ -114,12 +114,18 @@ void OpslagSpellen::SpelTerug() { GaNaarSpel(Bord.SpelNummer == 1 ? AantalPuzzel
 
 void OpslagSpellen::GaNaarSpel(int nummer) {
   if (nummer < 1 || nummer > HoogsteEindelozePuzzel) return;
+  Geschiedenis.Wis();
   Bord.SpelNummer = nummer;
   Omgeving.store.Write(kNummerSpel, nummer);
-  HerstartSpel();
+  Herstart();
 }
 
 void OpslagSpellen::HerstartSpel() {
+  Geschiedenis.LegHerstart(Bord.SpelNummer, Bord.SpeelWaarden);
+  Herstart();
+}
+
+void OpslagSpellen::Herstart() {
   scene::Store& store = Omgeving.store;
   // The store, not the field, says which puzzle this is.
   Bord.SpelNummer = store.Read(kNummerSpel);

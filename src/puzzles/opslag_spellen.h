@@ -6,10 +6,12 @@
 #include "board/eindeloze_nummers.h"
 #include "puzzles/catalogus.h"
 #include "puzzles/gemaakt_markeringen.h"
+#include "puzzles/zet_geschiedenis.h"
 #include "scene/platform.h"
 
 // The progress holder: the board of the puzzle being played, which outlives a scene reload
-// and is read afresh from the store at every scene start; and the moves between puzzles.
+// and is read afresh from the store at every scene start; the steps taken on it; and the moves
+// between puzzles.
 class OpslagSpellen {
  public:
   explicit OpslagSpellen(scene::Platform& platform) : Omgeving(platform) {}
@@ -17,6 +19,9 @@ class OpslagSpellen {
   OpslagSpellen& operator=(const OpslagSpellen&) = delete;
 
   BordStand Bord;
+  // The steps taken on this puzzle, to undo and redo. A restart is one of them, so its reload
+  // keeps them; next, previous and the list start them over.
+  ZetGeschiedenis Geschiedenis;
 
   // At scene start, before the board's first build frame. False while a generated puzzle's
   // record is on its way: its arrival starts the scene again.
@@ -24,6 +29,7 @@ class OpslagSpellen {
 
   void SpelVooruit();
   void SpelTerug();
+  // The board wiped, as one step of the history.
   void HerstartSpel();
   // Puzzle `nummer` (1..HoogsteEindelozePuzzel), through the same wipe and reload as next and
   // previous.
@@ -53,6 +59,8 @@ class OpslagSpellen {
   static std::string StandSleutel(int lijn);
 
  private:
+  // The store wiped for the puzzle the store holds, and the scene reloaded.
+  void Herstart();
   // The one wipe: every line state and generated record goes; puzzle `nummer`, the colour
   // scheme and the solved marks stay.
   void Wis(int nummer);

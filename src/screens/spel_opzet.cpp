@@ -74,5 +74,7 @@ scene::Step SpelOpzet::KleurCijfers() {
   return FrameWerk({[this] {
     DressBoard();
     BouwKlaar = true;
+    // The history outlives the scene: a restart's steps can be undone on the new board.
+    ZetKnoppenBijwerken();
   }});
 }

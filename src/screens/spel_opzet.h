@@ -5,7 +5,6 @@
 #include "board/bord.h"
 #include "board/topologie.h"
 #include "hints/hint_zoeker.h"
-#include "play/zet_geschiedenis.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/streep_actie.h"
@@ -127,14 +126,14 @@ class SpelOpzet {
   void KleurSchijven();
   void KleurSchijf(int d);
 
-  // Taps: the line's pieces, its two numbers, the store and the solved look follow a change
-  // the line rule made.
-  void ToonLijnWijziging(const LijnWijziging& wijziging);
+  // A tap's change as the tap shows it: the pieces its new state names, the store, the solved
+  // look when it solves, its two numbers.
+  void ToonTik(const LijnWijziging& wijziging);
   // A tap's or a hint's change, shown, becomes a step of the history.
   void LegZetVast(const LijnWijziging& wijziging);
 
-  // The last step taken back, or the last one taken back taken again, through the tap's
-  // rule and mirroring; only while the board takes presses.
+  // The last step taken back, or the last one taken back taken again, through the line rule;
+  // the board then looks as its state calls for. Only while the board takes presses.
   void MaakOngedaan();
   void DoeOpnieuw();
 
@@ -175,16 +174,27 @@ class SpelOpzet {
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
   void DressBoard();
   // The line's pieces as its state shows it, and the state written to the store.
+  void ToonStukken(int lijn);
+  void BewaarLijn(int lijn);
   void ToonLijn(int lijn);
-  // Thin lines, bullets and numbers gone and the puzzle marked solved; and the board closed
-  // to presses.
+  // The numbers of a changed line's two discs recoloured.
+  void KleurBuren(const LijnWijziging& wijziging);
+  // Thin lines, bullets and numbers gone and the puzzle marked solved; every line as its
+  // state says and the numbers back; and the board closed to presses.
   void ToonOpgelost();
+  void NeemOpgelostTerug();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);
   // Undo and redo usable exactly when there is a step and the board takes presses: built,
   // no hint running, not closed as solved.
   bool NeemtZetten() const;
+  bool KanTerug() const;
+  bool KanVooruit() const;
   void ZetKnoppenBijwerken();
+  // A line of a step undone or redone: set, shown, stored, its numbers recoloured; and after
+  // the step, the look the board's state calls for.
+  void ZetStapLijn(int lijn, int stand);
+  void ToonStand();
   // The hint found by the search, played as its animation; its change applied at the end.
   void StartHint(const HintDoel& doel);
   // A bullet or thick-line hint: the turn, then `stuk` blinks in yellow, then the change.
@@ -194,5 +204,6 @@ class SpelOpzet {
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
   std::vector<StreepActie> handlers_;
-  ZetGeschiedenis geschiedenis_;
+  // The solved look has hidden thin lines, bullets and numbers that the lines' states show.
+  bool opgelost_getoond_ = false;
 };

@@ -24,6 +24,6 @@ void StreepActie::PressEnd(scene::Vec2 pointer) {
 void StreepActie::Tik() {
   BordStand& bord = opzet_->Voortgang().Bord;
   const LijnWijziging wijziging = ZetLijn(bord, SN, VolgendeTikStand(bord.SpeelWaarden[SN]));
-  opzet_->ToonLijnWijziging(wijziging);
+  opzet_->ToonTik(wijziging);
   opzet_->LegZetVast(wijziging);
 }

@@ -1,22 +1,43 @@
 #include "screens/spel_opzet.h"
 
 void SpelOpzet::LegZetVast(const LijnWijziging& wijziging) {
-  geschiedenis_.Leg(wijziging);
+  voortgang_.Geschiedenis.Leg(voortgang_.Bord.SpelNummer, wijziging);
   ZetKnoppenBijwerken();
 }
 
 void SpelOpzet::MaakOngedaan() {
-  if (!NeemtZetten() || !geschiedenis_.KanTerug()) return;
-  const ZetGeschiedenis::Zet& zet = geschiedenis_.Terug();
-  ToonLijnWijziging(ZetLijn(voortgang_.Bord, zet.Lijn, zet.Oud));
+  ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  if (!KanTerug()) return;
+  const ZetGeschiedenis::Stap stap = geschiedenis.TerugStap();
+  geschiedenis.Terug();
+  for (std::size_t i = stap.Aantal(); i-- > 0;) ZetStapLijn(stap[i].Lijn, stap[i].Oud);
+  ToonStand();
   ZetKnoppenBijwerken();
 }
 
 void SpelOpzet::DoeOpnieuw() {
-  if (!NeemtZetten() || !geschiedenis_.KanVooruit()) return;
-  const ZetGeschiedenis::Zet& zet = geschiedenis_.Vooruit();
-  ToonLijnWijziging(ZetLijn(voortgang_.Bord, zet.Lijn, zet.Nieuw));
+  ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  if (!KanVooruit()) return;
+  const ZetGeschiedenis::Stap stap = geschiedenis.VooruitStap();
+  geschiedenis.Vooruit();
+  for (std::size_t i = 0; i < stap.Aantal(); ++i) ZetStapLijn(stap[i].Lijn, stap[i].Nieuw);
+  ToonStand();
   ZetKnoppenBijwerken();
+}
+
+void SpelOpzet::ZetStapLijn(int lijn, int stand) {
+  const LijnWijziging wijziging = ZetLijn(voortgang_.Bord, lijn, stand);
+  ToonLijn(lijn);
+  KleurBuren(wijziging);
+}
+
+void SpelOpzet::ToonStand() {
+  if (voortgang_.Bord.FoutTeller == 0) {
+    // Open as after the tap that solves: the menu closes it.
+    ToonOpgelost();
+  } else if (opgelost_getoond_) {
+    NeemOpgelostTerug();
+  }
 }
 
 bool SpelOpzet::NeemtZetten() const {
@@ -25,8 +46,11 @@ bool SpelOpzet::NeemtZetten() const {
   return BouwKlaar && platform_.widgets.Usable(HintKnop) && !platform_.scene.Shown(BlokkadeVoorgrond);
 }
 
+bool SpelOpzet::KanTerug() const { return NeemtZetten() && voortgang_.Geschiedenis.KanTerug(); }
+
+bool SpelOpzet::KanVooruit() const { return NeemtZetten() && voortgang_.Geschiedenis.KanVooruit(); }
+
 void SpelOpzet::ZetKnoppenBijwerken() {
-  const bool open = NeemtZetten();
-  platform_.widgets.SetUsable(OngedaanKnop, open && geschiedenis_.KanTerug());
-  platform_.widgets.SetUsable(OpnieuwKnop, open && geschiedenis_.KanVooruit());
+  platform_.widgets.SetUsable(OngedaanKnop, KanTerug());
+  platform_.widgets.SetUsable(OpnieuwKnop, KanVooruit());
 }

@@ -153,6 +153,32 @@ TEST_F(StreepActieTest, ATapAfterTheSolvedStateShowsOnlyThatLineAgain) {
   EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[1]));
 }
 
+// After the solved look a tap shows and hides only the pieces its new state names: a bullet
+// tapped to thin loses its bullet, and its thin line, hidden by the solved look, stays hidden.
+TEST_F(StreepActieTest, ATapOverTheSolvedLookChangesOnlyThePiecesItNames) {
+  Bouw({{1, 1}}, {{6, 1}, {11, 1}, {16, 1}, {21, 1}, {26, 1}, {300, 2}});
+  spel.Tik(30);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  spel.Tik(16);
+  ASSERT_EQ(spel.Bord().FoutTeller, 1);
+  struct Geval {
+    int stand;
+    bool dun, dik, punt;
+  };
+  // Thin to thick shows the thick line and hides the thin one, thick to bullet shows both.
+  const Geval gevallen[] = {{0, false, false, false}, {1, false, true, false}, {2, true, false, true}, {0, true, false, false}};
+  for (const Geval& g : gevallen) {
+    spel.Tik(300);
+    EXPECT_EQ(Stand(300), g.stand);
+    EXPECT_EQ(Zichtbaar(300, 0), g.dun) << g.stand;
+    EXPECT_EQ(Zichtbaar(300, 1), g.dik) << g.stand;
+    EXPECT_EQ(Zichtbaar(300, 2), g.punt) << g.stand;
+  }
+  EXPECT_EQ(spel.Bord().FoutTeller, 1);
+  EXPECT_FALSE(Zichtbaar(400, 0));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[1]));
+}
+
 TEST_F(StreepActieTest, ATapRecoloursBothNumbersBesideTheLineLowerFirst) {
   Bouw({{1, 1}, {2, 0}, {3, 2}});
   const scene::SceneGraph& g = spel.platform.scene;

@@ -110,7 +110,7 @@ TEST(ZetKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
   EXPECT_EQ(spel.Bord().SpeelWaarden[spel.b], LijnStand::Dik);
 }
 
-TEST(ZetKnoppen, HiddenUntilTheBoardIsBuiltAndEmptyAfterAReload) {
+TEST(ZetKnoppen, HiddenUntilTheBoardIsBuilt) {
   SchermenOpBal spel;
   spel.store.Write("SchermKleur", 3);
   spel.Start();
@@ -119,39 +119,69 @@ TEST(ZetKnoppen, HiddenUntilTheBoardIsBuiltAndEmptyAfterAReload) {
   spel.Frames(7);
   EXPECT_TRUE(spel.Getoond(spel.Opzet().OngedaanKnop));
   EXPECT_TRUE(spel.Getoond(spel.Opzet().OpnieuwKnop));
-  spel.Tik(5);
-  spel.platform.RequestReload();
-  spel.HerlaadEnBouw();
-  EXPECT_EQ(spel.Bord().SpeelWaarden[5], LijnStand::Dik);
-  EXPECT_FALSE(spel.platform.widgets.Usable(spel.Opzet().OngedaanKnop));
 }
 
-// Every answer line drawn by taps: the last one solves, and undo reopens the puzzle through
-// the tap's rule, so what the solved look hid stays hidden, as after any tap on it.
-TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
-  ZetSpel spel;
+// Every line's pieces as its state says and every number shown: the look of an unsolved board.
+void VerwachtOpen(ZetSpel& spel) {
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const int stand = spel.Bord().SpeelWaarden[n];
+    ASSERT_EQ(spel.Zichtbaar(spel.Stuk(n, 0)), stand != LijnStand::Dik) << n;
+    ASSERT_EQ(spel.Zichtbaar(spel.Stuk(n, 1)), stand == LijnStand::Dik) << n;
+    ASSERT_EQ(spel.Zichtbaar(spel.Stuk(n, 2)), stand == LijnStand::Punt) << n;
+  }
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+    if (stip == scene::kNone) continue;
+    ASSERT_TRUE(spel.Zichtbaar(stip)) << d;
+  }
+}
+
+// Only the thick lines, no number.
+void VerwachtOpgelost(ZetSpel& spel) {
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(n, 0))) << n;
+    ASSERT_EQ(spel.Zichtbaar(spel.Stuk(n, 1)), spel.Bord().SpeelWaarden[n] == LijnStand::Dik) << n;
+    ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(n, 2))) << n;
+  }
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+    if (stip == scene::kNone) continue;
+    ASSERT_FALSE(spel.Zichtbaar(stip)) << d;
+  }
+}
+
+// Every answer line drawn by taps, and B a bullet; the last tap solves. Returns that line.
+int LosOpMetTikken(ZetSpel& spel) {
+  spel.Tik(spel.b);
+  spel.Tik(spel.b);
   int laatste = 0;
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (spel.Bord().AntwoordWaarden[n] != 1) continue;
     spel.Tik(n);
     laatste = n;
   }
+  return laatste;
+}
+
+// Undo out of the solved state brings back the board its state calls for, open to taps; redo
+// into it shows the solved look as the tap did.
+TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
+  ZetSpel spel;
+  const int laatste = LosOpMetTikken(spel);
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
-  ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(spel.b, 0)));
   ASSERT_TRUE(spel.KanTerug());
 
   spel.Druk(spel.Opzet().OngedaanKnop);
   EXPECT_EQ(spel.Bord().FoutTeller, 1);
-  EXPECT_EQ(spel.Bord().SpeelWaarden[laatste], LijnStand::Dun);
-  EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(laatste)), LijnStand::Dun);
-  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(laatste, 0)));
-  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(laatste, 1)));
-  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(spel.b, 0)));
+  spel.VerwachtLijn(laatste, LijnStand::Dun);
+  VerwachtOpen(spel);
+  EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 
   spel.Druk(spel.Opzet().OpnieuwKnop);
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
-  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(laatste, 1)));
-  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(laatste, 0)));
+  spel.VerwachtLijn(laatste, LijnStand::Dik);
+  VerwachtOpgelost(spel);
+  EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 
   // The menu closes a solved board: no more steps until it is opened again.
   ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
@@ -160,5 +190,172 @@ TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
   EXPECT_FALSE(spel.Druk(spel.Opzet().OngedaanKnop));
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
 }
+
+// A tap keeps its own rule over the solved look, the pieces it names and no others; undo and
+// redo leave the look the board's state calls for.
+TEST(ZetKnoppen, TapsKeepTheSolvedLookUndoAndRedoShowTheState) {
+  ZetSpel spel;
+  LosOpMetTikken(spel);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  spel.Tik(spel.a);  // thick to bullet: the puzzle open again
+  spel.Tik(spel.b);  // bullet to thin: its thin line stays hidden
+  EXPECT_EQ(spel.Bord().FoutTeller, 1);
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(spel.b, 0)));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(spel.b, 2)));
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(spel.a, 0)));
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(spel.a, 2)));
+
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  spel.VerwachtLijn(spel.b, LijnStand::Punt);
+  VerwachtOpen(spel);
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
+  VerwachtOpgelost(spel);
+  spel.Druk(spel.Opzet().OpnieuwKnop);
+  spel.VerwachtLijn(spel.a, LijnStand::Punt);
+  VerwachtOpen(spel);
+}
+
+// The board as the player left it: its lines, its counter and the store.
+struct Stand {
+  StandRij lijnen{};
+  StandRij opgeslagen{};
+  int fouten = 0;
+};
+Stand Lees(ZetSpel& spel) {
+  Stand s{spel.Bord().SpeelWaarden, {}, spel.Bord().FoutTeller};
+  for (int n = 1; n <= AantalStrepen; ++n) s.opgeslagen[n] = spel.store.Read(OpslagSpellen::StandSleutel(n));
+  return s;
+}
+void VerwachtStand(ZetSpel& spel, const Stand& verwacht) {
+  const Stand nu = Lees(spel);
+  EXPECT_EQ(nu.lijnen, verwacht.lijnen);
+  EXPECT_EQ(nu.opgeslagen, verwacht.opgeslagen);
+  EXPECT_EQ(nu.fouten, verwacht.fouten);
+}
+
+void Herstart(ZetSpel& spel) {
+  ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+  ASSERT_TRUE(spel.Druk(spel.Opzet().HerstartSpelKnop));
+  spel.HerlaadEnBouw();
+}
+
+// A restart by a slip of the finger costs nothing: undo brings the board back whole, redo
+// restarts it again, and the steps before it are still there.
+TEST(ZetKnoppen, ARestartIsOneStepThatUndoTakesBackWhole) {
+  ZetSpel spel;
+  spel.Tik(spel.b);
+  spel.Doe(Stap::Hint);
+  for (const int lijn : {spel.a, 400, 401, 401}) spel.Tik(lijn);
+  const Stand voor = Lees(spel);
+  Herstart(spel);
+  EXPECT_EQ(spel.Bord().SpeelWaarden, StandRij{});
+  EXPECT_EQ(spel.Bord().FoutTeller, spel.Bord().BasisFoutTeller);
+  EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(spel.a)));
+  ASSERT_TRUE(spel.KanTerug());
+  EXPECT_FALSE(spel.KanVooruit());
+
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  VerwachtStand(spel, voor);
+  VerwachtOpen(spel);
+  EXPECT_TRUE(spel.KanVooruit());
+
+  spel.Druk(spel.Opzet().OpnieuwKnop);
+  const Stand schoon = Lees(spel);
+  EXPECT_EQ(schoon.lijnen, StandRij{});
+  EXPECT_EQ(schoon.opgeslagen, StandRij{});
+  EXPECT_EQ(schoon.fouten, spel.Bord().BasisFoutTeller);
+  VerwachtOpen(spel);
+
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  spel.Druk(spel.Opzet().OngedaanKnop);  // the last tap before the restart: 401 back to thick
+  spel.VerwachtLijn(401, LijnStand::Dik);
+  spel.VerwachtLijn(spel.a, LijnStand::Dik);
+}
+
+// A solved board restarted and the restart undone: solved again, with the look the tap that
+// solves leaves, and as open.
+TEST(ZetKnoppen, ARestartOfASolvedBoardUndoneIsSolvedAgain) {
+  ZetSpel spel;
+  LosOpMetTikken(spel);
+  Herstart(spel);
+  ASSERT_NE(spel.Bord().FoutTeller, 0);
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  EXPECT_EQ(spel.Bord().FoutTeller, 0);
+  VerwachtOpgelost(spel);
+  EXPECT_FALSE(spel.platform.scene.PressesBlocked());
+  EXPECT_TRUE(spel.Voortgang().IsOpgelost(1));
+}
+
+// Next, previous, a pick from the list and a reload of the page start the history over; a
+// reload of the scene alone (another tab's change elsewhere) keeps it.
+enum class Weg { Volgend, Vorig, Lijst, Pagina, Scene };
+struct WegGeval {
+  const char* naam;
+  Weg weg;
+  bool houdt;
+};
+void PrintTo(const WegGeval& g, std::ostream* os) { *os << g.naam; }
+class ZetWeg : public testing::TestWithParam<WegGeval> {};
+
+TEST_P(ZetWeg, OnlyTheSameBoardKeepsTheHistory) {
+  const WegGeval& g = GetParam();
+  ZetSpel spel;
+  spel.Tik(spel.a);
+  spel.Tik(400);
+  spel.Druk(spel.Opzet().OngedaanKnop);
+  const auto opzetten = [&spel] { return spel.Opzet().OngedaanKnop; };
+  switch (g.weg) {
+    case Weg::Volgend:
+    case Weg::Vorig:
+      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Opzet().VolgendSpelText : spel.Opzet().VorigSpelText));
+      spel.HerlaadEnBouw();
+      ASSERT_NE(spel.Bord().SpelNummer, 1);
+      EXPECT_FALSE(spel.platform.widgets.Usable(opzetten()));
+      // And back to the first puzzle, which starts clean.
+      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Opzet().VorigSpelText : spel.Opzet().VolgendSpelText));
+      break;
+    case Weg::Lijst:
+      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().LijstKnop));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[9]));
+      spel.HerlaadEnBouw();
+      ASSERT_EQ(spel.Bord().SpelNummer, 9);
+      EXPECT_FALSE(spel.platform.widgets.Usable(opzetten()));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().LijstKnop));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[1]));
+      break;
+    case Weg::Pagina: {
+      SpelOpBal pagina(spel);
+      pagina.StartEnBouw();
+      EXPECT_EQ(pagina.Bord().SpeelWaarden[spel.a], LijnStand::Dik);
+      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Opzet().OngedaanKnop));
+      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Opzet().OpnieuwKnop));
+      return;
+    }
+    case Weg::Scene:
+      spel.platform.RequestReload();
+      break;
+  }
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 1);
+  EXPECT_EQ(spel.KanTerug(), g.houdt);
+  EXPECT_EQ(spel.KanVooruit(), g.houdt);
+  if (g.houdt) {
+    spel.Druk(spel.Opzet().OpnieuwKnop);
+    spel.VerwachtLijn(400, LijnStand::Dik);
+  }
+}
+
+const WegGeval kWegen[] = {{"Next", Weg::Volgend, false},
+                           {"Previous", Weg::Vorig, false},
+                           {"ListPick", Weg::Lijst, false},
+                           {"PageReload", Weg::Pagina, false},
+                           {"SceneReload", Weg::Scene, true}};
+INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetWeg, testing::ValuesIn(kWegen),
+                         [](const testing::TestParamInfo<WegGeval>& geval) { return std::string(geval.param.naam); });
 
 }  // namespace

@@ -10,9 +10,16 @@
 struct SpelOpBal {
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit SpelOpBal(const char* taal = "en") : device(taal) { platform.generation = &generatie; }
+  explicit SpelOpBal(const char* taal = "en") : SpelOpBal(eigen_, taal) {}
+  // A second tab of the same browser: another game on `ander`'s store.
+  explicit SpelOpBal(SpelOpBal& ander) : SpelOpBal(ander.store, "en") {}
 
-  scene::MemoryStore store;
+ private:
+  scene::MemoryStore eigen_;
+  SpelOpBal(scene::MemoryStore& opslag, const char* taal) : store(opslag), device(taal) { platform.generation = &generatie; }
+
+ public:
+  scene::MemoryStore& store;
   scene::FixedDevice device;
   DirecteGeneratie generatie;
   Spel spel{store, device};
