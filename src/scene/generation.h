@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "scene/callback.h"
 
 namespace scene {
 
@@ -10,7 +11,7 @@ class Generation {
  public:
   // The record's text, or an empty text when it could not be made. It comes between frames,
   // or at once inside RequestRecord.
-  using Answer = std::function<void(int number, const std::string& record)>;
+  using Answer = Callback<void(int number, const std::string& record)>;
   virtual ~Generation() = default;
   virtual void RequestRecord(int number, Answer answer) = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,7 +24,7 @@ class SceneContent {
 
 class Platform {
  public:
-  using SceneStart = std::function<std::unique_ptr<SceneContent>(Platform&)>;
+  using SceneStart = Callback<std::unique_ptr<SceneContent>(Platform&)>;
 
   Platform(Store& store, Device& device);
   ~Platform();
@@ -49,7 +48,7 @@ class Platform {
   SceneContent* Content() const { return content_.get(); }
 
   // Per-frame behaviours live until the next reload.
-  void EveryFrame(std::function<void()> behaviour) { behaviours_.push_back(std::move(behaviour)); }
+  void EveryFrame(Callback<void()> behaviour) { behaviours_.push_back(std::move(behaviour)); }
 
   // A press by one pointer on a scene object (or on nothing, kNone). The end goes to the
   // object whose press began, wherever the pointer is by then.
@@ -75,7 +74,7 @@ class Platform {
 
   SceneStart scene_start_;
   std::unique_ptr<SceneContent> content_;
-  std::vector<std::function<void()>> behaviours_;
+  std::vector<Callback<void()>> behaviours_;
   struct Press {
     Handle target = kNone;
     std::uint64_t blockers_raised = 0;

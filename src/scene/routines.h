@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "scene/callback.h"
 
 // Stepped routines: work spread over displayed frames. Starting a routine runs its first
 // step at once; every step says when the routine goes on: at the next frame, after a number
@@ -19,7 +20,7 @@ struct Resume {
 };
 
 // One call runs one step; the routine keeps its own place between calls.
-using Step = std::function<Resume()>;
+using Step = Callback<Resume()>;
 
 // Game time in seconds: the time of the current frame, advanced once per frame.
 class Clock {

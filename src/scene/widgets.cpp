@@ -41,12 +41,12 @@ void Widgets::SetUsable(WidgetHandle button, bool usable) {
   Touch(button);
 }
 
-void Widgets::Bind(WidgetHandle button, std::function<void()> operation) { at(button).operation = std::move(operation); }
+void Widgets::Bind(WidgetHandle button, Callback<void()> operation) { at(button).operation = std::move(operation); }
 
 bool Widgets::Press(WidgetHandle button) {
   if (!Visible(button) || !at(button).usable || !at(button).operation) return false;
   // The operation may clear the widgets (a scene reload is deferred, but be safe anyway).
-  const std::function<void()> operation = at(button).operation;
+  const Callback<void()> operation = at(button).operation;
   operation();
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "scene/callback.h"
 #include "scene/scene_graph.h"
 
 // Flat user-interface widgets laid over the 3D view: panels that group them, buttons bound
@@ -25,7 +25,7 @@ class Widgets {
 
   void SetUsable(WidgetHandle button, bool usable);
   bool Usable(WidgetHandle button) const { return at(button).usable; }
-  void Bind(WidgetHandle button, std::function<void()> operation);
+  void Bind(WidgetHandle button, Callback<void()> operation);
   // A press on a button: runs its operation when the button is on screen and usable.
   bool Press(WidgetHandle button);
 
@@ -63,7 +63,7 @@ class Widgets {
     std::string text;
     std::string accessible_name;
     std::string shortcut;
-    std::function<void()> operation;
+    Callback<void()> operation;
     Rgba colour;
     float maximum = 1;
     float value = 0;
