@@ -40,6 +40,9 @@ bool OpslagSpellen::Laad() {
     Bord.SpelNummer = nummer;
   }
 
+  // Each load says afresh what the scene waits for: an answer for a puzzle asked for before,
+  // when another tab has moved the store on since, is no longer the player's to act on.
+  wacht_op_ = 0;
   Bord.SpeelWaarden.fill(LijnStand::Dun);
   if (Bord.SpelNummer <= AantalPuzzels) {
     SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
@@ -79,6 +82,8 @@ void OpslagSpellen::VraagRecord(int nummer) {
   Omgeving.generation->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
 }
 
+// Only the awaited number's answer is kept or moves the player; any other feeds at most the
+// puzzle made ahead.
 void OpslagSpellen::OntvangRecord(int nummer, const std::string& tekst) {
   Record record{nummer};
   const bool gelukt = LeesRecordTekst(tekst, record.Antwoord, record.Schijven);

@@ -81,8 +81,8 @@ class OpslagSpellen {
   scene::Platform& Omgeving;
   // Bit n - 1 for puzzle n; mirrors the two stored keys.
   std::uint64_t opgelost_ = 0;
-  // The generated puzzle the scene waits for (0: none), and the next one made ahead of the
-  // player so that next is instant.
+  // The generated puzzle the current scene waits for (0: none; every load sets it anew), and
+  // the next one made ahead of the player so that next is instant.
   int wacht_op_ = 0;
   bool laadt_ = false;
   Record vooruit_;

@@ -114,6 +114,71 @@ TEST_F(EindeloosSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
   EXPECT_EQ(Melding(), "");
 }
 
+// Tab A waits for puzzle 60 while tab B makes it, plays a line and perhaps goes on to puzzle
+// 9 from the list; A follows B's store, and only then does its own late answer come. The
+// answer is no longer A's to act on: whatever it says, both tabs stay where B is, with B's lines.
+TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) {
+  struct Geval {
+    bool verder;  // B goes on to puzzle 9
+    bool gelukt;  // A's late answer is the record, or the failure
+  };
+  for (const Geval g : {Geval{true, false}, Geval{true, true}, Geval{false, false}, Geval{false, true}}) {
+    SCOPED_TRACE(std::string(g.verder ? "on to 9, " : "on 60, ") + (g.gelukt ? "late record" : "late failure"));
+    SpelOpBal a;
+    a.store.Write("SchermKleur", 3);
+    a.store.Write("NummerSpel", 60);
+    a.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
+    a.StartEnBouw();
+    ASSERT_FALSE(a.Opzet().BouwKlaar);
+
+    SpelOpBal b;
+    b.store = a.store;
+    b.StartEnBouw();
+    ASSERT_TRUE(b.Opzet().BouwKlaar);
+    if (g.verder) {
+      b.Druk(b.Opzet().MenuKnop);
+      b.Druk(b.Opzet().LijstKnop);
+      ASSERT_TRUE(b.Druk(b.Opzet().SpelLijstNummers[9]));
+      b.HerlaadEnBouw();
+    }
+    b.Tik(1);
+    b.Tik(2);
+    b.Tik(2);
+    const int nummer = g.verder ? 9 : 60;
+    ASSERT_EQ(b.Bord().SpelNummer, nummer);
+
+    a.store = b.store;
+    a.platform.RequestReload();
+    a.HerlaadEnBouw();
+    ASSERT_EQ(a.Bord().SpelNummer, nummer);
+    g.gelukt ? a.generatie.BeantwoordVastgehouden() : a.generatie.LaatVastgehoudenMislukken();
+    a.HerlaadEnBouw();
+
+    EXPECT_EQ(a.store.Read("NummerSpel"), nummer);
+    EXPECT_EQ(a.Bord().SpelNummer, nummer);
+    EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(1)), 1);
+    EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(2)), 2);
+    EXPECT_EQ(a.Bord().SpeelWaarden[2], 2);
+    EXPECT_EQ(a.store.Has(GemaaktNummerSleutel), !g.verder) << "only the puzzle played keeps a record";
+    EXPECT_TRUE(a.Opzet().BouwKlaar);
+    const scene::WidgetHandle melding = a.platform.widgets.Find("MeldingText");
+    EXPECT_TRUE(melding == scene::kNoWidget || a.platform.widgets.Text(melding).empty());
+  }
+}
+
+// A reload that still finds the puzzle unmade waits on for it, and its failure still goes back.
+TEST_F(EindeloosSpelTest, AReloadWhileThePuzzleIsStillBeingMadeWaitsOnForIt) {
+  spel.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
+  StartOp(60);
+  spel.platform.RequestReload();
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(Melding(), "Making puzzle 60\u2026");
+  spel.generatie.LaatVastgehoudenMislukken();
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(spel.store.Read("NummerSpel"), AantalPuzzels);
+  EXPECT_EQ(Melding(), "This device could not make the puzzle. Back to puzzle 52.");
+}
+
 TEST_F(EindeloosSpelTest, NextAndPreviousRunOnThroughTheGeneratedPuzzles) {
   struct Geval {
     int van;

@@ -18,10 +18,14 @@ void DirecteGeneratie::RequestRecord(int number, Answer answer) {
   }
 }
 
-void DirecteGeneratie::BeantwoordVastgehouden() {
+void DirecteGeneratie::BeantwoordVastgehouden() { Beantwoord(true); }
+
+void DirecteGeneratie::LaatVastgehoudenMislukken() { Beantwoord(false); }
+
+void DirecteGeneratie::Beantwoord(bool gelukt) {
   auto open = std::move(vastgehouden_);
   vastgehouden_.clear();
-  for (auto& [nummer, answer] : open) answer(nummer, Record(nummer));
+  for (auto& [nummer, answer] : open) answer(nummer, gelukt ? Record(nummer) : "");
 }
 
 std::string DirecteGeneratie::Record(int nummer) {

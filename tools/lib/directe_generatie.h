@@ -14,8 +14,10 @@ class DirecteGeneratie : public scene::Generation {
 
   void RequestRecord(int number, Answer answer) override;
 
-  // The held-back requests answered now, in the order they came.
+  // The held-back requests answered now, in the order they came: with their records, or
+  // with the failure a worker that gave up sends.
   void BeantwoordVastgehouden();
+  void LaatVastgehoudenMislukken();
 
   Gedrag gedrag = Gedrag::Direct;
   // Every number asked for, in order.
@@ -23,6 +25,7 @@ class DirecteGeneratie : public scene::Generation {
 
  private:
   std::string Record(int nummer);
+  void Beantwoord(bool gelukt);
 
   std::vector<std::pair<int, Answer>> vastgehouden_;
   // Each number is made once per front end.
