@@ -1,5 +1,7 @@
 #include "puzzles/opslag_spellen.h"
 
+#include <utility>
+
 #include "puzzles/gemaakt_record.h"
 #include "puzzles/record_tekst.h"
 
@@ -40,22 +42,33 @@ bool OpslagSpellen::Laad() {
     Bord.SpelNummer = nummer;
   }
 
-  // Each load says afresh what the scene waits for: an answer for a puzzle asked for before,
-  // when another tab has moved the store on since, is no longer the player's to act on.
+  // Each load settles the wait from the store as it is now. An answer that came since is
+  // played only by a load of its own puzzle: when another tab has moved the store on, it is
+  // no longer the player's to act on.
   wacht_op_ = 0;
+  Antwoord antwoord = std::exchange(antwoord_, Antwoord{});
   Bord.SpeelWaarden.fill(LijnStand::Dun);
-  if (Bord.SpelNummer <= AantalPuzzels) {
-    SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
-  } else if (!LeesGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
-    wacht_op_ = Bord.SpelNummer;
-    laadt_ = true;
-    VraagRecord(Bord.SpelNummer);
-    laadt_ = false;
-    // A front end that answers at once has kept it by now, unless it failed.
-    if (wacht_op_ != 0 || !LeesGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
-      return false;
+  if (Bord.SpelNummer > AantalPuzzels &&
+      !LeesGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
+    if (antwoord.Nummer != Bord.SpelNummer) {
+      wacht_op_ = Bord.SpelNummer;
+      laadt_ = true;
+      VraagRecord(Bord.SpelNummer);
+      laadt_ = false;
+      // A front end that answers at once has answered by now.
+      antwoord = std::exchange(antwoord_, Antwoord{});
+      if (antwoord.Nummer != Bord.SpelNummer) return false;
+    }
+    if (LeesRecordTekst(antwoord.Tekst, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
+      BewaarGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
+    } else {
+      // Back to the catalogue's last puzzle, where the game can always go on.
+      mislukt_ = Bord.SpelNummer;
+      Wis(AantalPuzzels);
+      Bord.SpelNummer = AantalPuzzels;
     }
   }
+  if (Bord.SpelNummer <= AantalPuzzels) SelecteerPuzzel(Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
   for (int n = 1; n <= AantalStrepen; ++n) {
     // A value above 2 would leave the line where no tap could bring it back: load it thin.
     const int stand = store.Read(StandSleutel(n));
@@ -82,25 +95,18 @@ void OpslagSpellen::VraagRecord(int nummer) {
   Omgeving.generation->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
 }
 
-// Only the awaited number's answer is kept or moves the player; any other feeds at most the
-// puzzle made ahead.
 void OpslagSpellen::OntvangRecord(int nummer, const std::string& tekst) {
-  Record record{nummer};
-  const bool gelukt = LeesRecordTekst(tekst, record.Antwoord, record.Schijven);
   if (nummer == wacht_op_) {
+    // Kept or failed by the load it starts, not here: by then this tab has followed any other
+    // tab's move.
     wacht_op_ = 0;
-    if (gelukt) {
-      BewaarGemaaktRecord(Omgeving.store, nummer, record.Antwoord, record.Schijven);
-      // An answer inside the load is played by that load.
-      if (!laadt_) Omgeving.RequestReload();
-    } else {
-      // Back to the catalogue's last puzzle, where the game can always go on.
-      mislukt_ = nummer;
-      GaNaarSpel(AantalPuzzels);
-    }
-  } else if (gelukt && nummer == Bord.SpelNummer + 1) {
-    vooruit_ = record;
+    antwoord_ = {nummer, tekst};
+    if (!laadt_) Omgeving.RequestReload();
+    return;
   }
+  // Any other answer feeds at most the puzzle made ahead.
+  Record record{nummer};
+  if (nummer == Bord.SpelNummer + 1 && LeesRecordTekst(tekst, record.Antwoord, record.Schijven)) vooruit_ = record;
 }
 
 int OpslagSpellen::NeemMislukt() {

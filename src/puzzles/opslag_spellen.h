@@ -81,10 +81,18 @@ class OpslagSpellen {
   scene::Platform& Omgeving;
   // Bit n - 1 for puzzle n; mirrors the two stored keys.
   std::uint64_t opgelost_ = 0;
-  // The generated puzzle the current scene waits for (0: none; every load sets it anew), and
-  // the next one made ahead of the player so that next is instant.
+  // The generation's answer to a wait: a record's text, or an empty text for a failure.
+  struct Antwoord {
+    int Nummer = 0;
+    std::string Tekst;
+  };
+
+  // The generated puzzle the current scene waits for (0: none; every load sets it anew), its
+  // answer held for the load that follows it, and the next puzzle made ahead of the player so
+  // that next is instant.
   int wacht_op_ = 0;
   bool laadt_ = false;
+  Antwoord antwoord_;
   Record vooruit_;
   int mislukt_ = 0;
   // Mirrors of our own keys, kept like the marks by every wipe: the highest generated puzzle

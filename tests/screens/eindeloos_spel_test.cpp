@@ -115,15 +115,19 @@ TEST_F(EindeloosSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
 }
 
 // Tab A waits for puzzle 60 while tab B makes it, plays a line and perhaps goes on to puzzle
-// 9 from the list; A follows B's store, and only then does its own late answer come. The
-// answer is no longer A's to act on: whatever it says, both tabs stay where B is, with B's lines.
+// 9 from the list; B's store reaches A (which may or may not have followed it yet, as a tab in
+// the background has not), and only then does A's own late answer come. The answer is no
+// longer A's to act on: whatever it says, both tabs stay where B is, with B's lines.
 TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) {
   struct Geval {
     bool verder;  // B goes on to puzzle 9
+    bool gevolgd;  // A has loaded B's store before its answer comes
     bool gelukt;  // A's late answer is the record, or the failure
   };
-  for (const Geval g : {Geval{true, false}, Geval{true, true}, Geval{false, false}, Geval{false, true}}) {
-    SCOPED_TRACE(std::string(g.verder ? "on to 9, " : "on 60, ") + (g.gelukt ? "late record" : "late failure"));
+  for (int i = 0; i < 8; ++i) {
+    const Geval g{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+    SCOPED_TRACE(std::string(g.verder ? "on to 9, " : "on 60, ") + (g.gevolgd ? "followed, " : "not followed yet, ") +
+                 (g.gelukt ? "late record" : "late failure"));
     SpelOpBal a;
     a.store.Write("SchermKleur", 3);
     a.store.Write("NummerSpel", 60);
@@ -148,9 +152,11 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
     ASSERT_EQ(b.Bord().SpelNummer, nummer);
 
     a.store = b.store;
-    a.platform.RequestReload();
-    a.HerlaadEnBouw();
-    ASSERT_EQ(a.Bord().SpelNummer, nummer);
+    if (g.gevolgd) {
+      a.platform.RequestReload();
+      a.HerlaadEnBouw();
+      ASSERT_EQ(a.Bord().SpelNummer, nummer);
+    }
     g.gelukt ? a.generatie.BeantwoordVastgehouden() : a.generatie.LaatVastgehoudenMislukken();
     a.HerlaadEnBouw();
 

@@ -141,3 +141,49 @@ test("a worker that never answers is given up after 30 seconds, and the page say
   assert.equal(await stored(game, "NummerSpel"), 52);
   await context.close();
 });
+
+test("a tab that gave up waiting for a puzzle another tab made and left leaves that tab's puzzle and lines alone", async () => {
+  const context = await newPhone(env.browser);
+  // Tab A's worker is never asked, so A waits until it gives up after 30 s.
+  const pageA = await context.newPage();
+  await pageA.addInitScript(() => {
+    Worker.prototype.postMessage = function () {};
+    const terminate = Worker.prototype.terminate;
+    Worker.prototype.terminate = function () {
+      window.gaveUp = true;
+      return terminate.call(this);
+    };
+  });
+  const a = new Game(pageA, await context.newCDPSession(pageA));
+  await pageA.goto(env.site.address);
+  await a.untilPlayable();
+  await a.closeExplanation();
+  await pageA.evaluate(() => localStorage.setItem("NummerSpel", "63"));
+  await pageA.reload();
+  await pageA.locator("#w-MeldingText", {hasText: "Making puzzle 63"}).waitFor();
+
+  // Tab B makes it, goes on to puzzle 9 from the list and plays there; A follows.
+  const b = await Game.open(context, env.site.address);
+  await untilBuilt(b);
+  assert.equal(await stored(b, "GemaaktNummer"), 63);
+  await b.tapElement("#w-MenuKnop");
+  await b.tapElement("#w-LijstKnop");
+  await b.tapElement("#w-SpelLijstNummer9");
+  await untilBuilt(b);
+  await b.tapLine(1);
+  assert.equal(await stored(b, "StandStatus1"), 1);
+  await pageA.waitForFunction(() => Module._quorbel_test_line_state(1) === 1, null, {polling: 100, timeout: 20000});
+
+  await pageA.waitForFunction(() => window.gaveUp === true, null, {polling: 250, timeout: 60000});
+  await a.frames(30);
+  await b.frames(30);
+  for (const game of [a, b]) {
+    assert.equal(await stored(game, "NummerSpel"), 9);
+    assert.equal(await stored(game, "StandStatus1"), 1);
+    assert.equal(await game.probe("line_state", 1), 1);
+  }
+  assert.equal(await pageA.locator("#w-MeldingText").count(), 0, "A says nothing of the puzzle it no longer waits for");
+  assert.deepEqual(a.problems, []);
+  assert.deepEqual(b.problems, []);
+  await context.close();
+});
