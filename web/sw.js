@@ -1,6 +1,7 @@
 // Keeps this build's files so the game starts and plays offline. The network comes first, so a
 // new build shows as soon as it is served; each build has its own cache, filled once when it is
-// installed, and drops its predecessors' caches, never another app's.
+// installed (the generation worker once it is needed), and drops its predecessors' caches,
+// never another app's.
 const CACHE = "quorbel-@VERSION@";
 const OUR_CACHES = /^quorbel-[0-9a-f]{12}$/;
 // Each of the site's files under its address beside this worker ("./" is the page), with the
@@ -33,11 +34,32 @@ async function thisBuildsCopy(name) {
   throw new Error(`the server has no copy of ${name} from this build`);
 }
 
+// The generation worker is needed only past the catalogue's puzzles, so a first visit leaves
+// it on the server: it is kept once the page asks for it, or at the install when the page
+// already has it.
+const ON_DEMAND = new Set(["quorbel_worker.js", "quorbel_worker.wasm"]);
+
+async function alreadyFetched(name) {
+  try {
+    const response = await fetch(name, {cache: "only-if-cached", mode: "same-origin"});
+    return response.ok && (await sha256(response)) === FILES[name] ? response : null;
+  } catch {
+    return null;
+  }
+}
+
+async function keepOnDemand(name, response) {
+  const cache = await caches.open(CACHE);
+  if (!(await cache.match(name)) && (await sha256(response)) === FILES[name]) await cache.put(name, response);
+}
+
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    const copies = await Promise.all(Object.keys(FILES).map(async (name) => [name, await thisBuildsCopy(name)]));
+    const names = Object.keys(FILES);
+    const copies = await Promise.all(names.map(async (name) =>
+      [name, ON_DEMAND.has(name) ? await alreadyFetched(name) : await thisBuildsCopy(name)]));
     const cache = await caches.open(CACHE);
-    await Promise.all(copies.map(([name, response]) => cache.put(name, response)));
+    await Promise.all(copies.filter(([, response]) => response).map(([name, response]) => cache.put(name, response)));
     await self.skipWaiting();
   })());
 });
@@ -53,6 +75,8 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const name = event.request.method === "GET" ? keptName(event.request.url) : null;
   if (name === null) return;
-  event.respondWith(
-    fetch(event.request).catch(async () => (await (await caches.open(CACHE)).match(name)) || Response.error()));
+  event.respondWith(fetch(event.request).then((response) => {
+    if (ON_DEMAND.has(name) && response.ok) event.waitUntil(keepOnDemand(name, response.clone()));
+    return response;
+  }, async () => (await (await caches.open(CACHE)).match(name)) || Response.error()));
 });

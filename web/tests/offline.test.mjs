@@ -28,24 +28,59 @@ test("once opened, the game starts and plays without a network", async () => {
   await context.close();
 });
 
-test("a first visit asks the server for each of the site's files once, until it is kept offline", async () => {
+// Fetched only once a generated puzzle needs them.
+const ON_DEMAND = ["quorbel_worker.js", "quorbel_worker.wasm"];
+
+// Every request the test server answers, by file name.
+function countRequests(site) {
   const asked = new Map();
   const count = (request) => {
     const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
     asked.set(name, (asked.get(name) ?? 0) + 1);
   };
-  env.site.server.on("request", count);
+  site.server.on("request", count);
+  return {asked, stop: () => site.server.off("request", count)};
+}
+
+test("a first visit asks the server for each of the site's files once but the generation worker, until it is kept offline", async () => {
+  const {asked, stop} = countRequests(env.site);
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
   await game.untilKeptOffline();
-  env.site.server.off("request", count);
+  stop();
 
-  const files = fs.readdirSync(TEST_SITE).sort();
+  const files = fs.readdirSync(TEST_SITE).filter((file) => !ON_DEMAND.includes(file)).sort();
   assert.deepEqual([...asked.keys()].sort(), files, "nothing else is asked for");
   for (const file of files) assert.equal(asked.get(file), 1, file);
   const [cache] = await cacheNames(game);
   const kept = await game.page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, cache);
-  assert.equal(kept, files.length - 1, "every file but the worker itself is kept");
+  assert.equal(kept, files.length - 1, "every file but the service worker itself is kept");
+  await context.close();
+});
+
+test("the generation worker is fetched once, when a generated puzzle needs it, and kept to make puzzles offline", async () => {
+  const {asked, stop} = countRequests(env.site);
+  const context = await newPhone(env.browser);
+  const game = await Game.open(context, env.site.address);
+  await game.untilKeptOffline();
+  const built = () => game.page.locator("#w-MenuKnop").waitFor({state: "visible", timeout: 30000});
+  await game.page.evaluate(() => localStorage.setItem("NummerSpel", "53"));
+  await game.page.reload();
+  await built();
+  await game.page.evaluate(async (names) => {
+    const cache = await caches.open((await caches.keys()).find((n) => /^quorbel-[0-9a-f]{12}$/.test(n)));
+    while (!(await Promise.all(names.map((name) => cache.match(name)))).every(Boolean)) {
+      await new Promise((done) => setTimeout(done, 20));
+    }
+  }, ON_DEMAND);
+  stop();
+  for (const file of ON_DEMAND) assert.equal(asked.get(file), 1, file);
+
+  await context.setOffline(true);
+  await game.page.evaluate(() => localStorage.setItem("NummerSpel", "60"));
+  await game.page.reload();
+  await built();
+  assert.equal(await game.page.evaluate(() => localStorage.getItem("GemaaktNummer")), "60");
   await context.close();
 });
 
@@ -85,7 +120,7 @@ test("a new build's worker drops only the old builds' caches, and a query string
     assert.equal(await game.page.evaluate(async () => (await fetch("style.css?v=2")).ok), true);
     const kept = await game.page.evaluate(async () => (await (await caches.open("quorbel-fedcba987654")).keys()).map((r) => r.url));
     assert.ok(kept.every((url) => !url.includes("?")), "no entry per query");
-    assert.equal(kept.length, fs.readdirSync(folder).length - 1);
+    assert.equal(kept.length, fs.readdirSync(folder).length - 1 - ON_DEMAND.length);
   } finally {
     await context.close();
     site.server.close();
