@@ -80,6 +80,8 @@ int main() {
     return 0;
   }
   emscripten_webgl_make_context_current(context);
+  // Where the browser has it, the shaders compile on threads of their own while the page starts.
+  emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile");
   game = new WebGame();
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
   emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);

@@ -176,6 +176,7 @@ void Renderer::SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint
 
 void Renderer::DrawShapes(const scene::SceneGraph& graph, const View& view, int backdrop,
                           const std::optional<PixelBox>& box) {
+  if (!shapes_.located) Locate(shapes_);
   glUseProgram(shapes_.id);
   glUniformMatrix4fv(shapes_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
   // Light from over the viewer's left shoulder, fixed to the camera.
@@ -228,6 +229,7 @@ void Renderer::DrawShape(const scene::SceneGraph& graph, const View& view, std::
 }
 
 void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
+  if (!glyphs_.located) Locate(glyphs_);
   glUseProgram(glyphs_.id);
   glUniformMatrix4fv(glyphs_.view_projection, 1, GL_FALSE, view.ViewProjection().data());
   glActiveTexture(GL_TEXTURE0);

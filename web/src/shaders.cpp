@@ -4,7 +4,6 @@
 
 namespace {
 
-// Only a faulty build can fail to compile a shader; the console says why.
 EM_JS(void, js_report_shader, (const char* log), { console.error("shader: " + UTF8ToString(log)); });
 
 // Turns by a unit quaternion stored as (x, y, z, w); places an instance inside its root and
@@ -93,13 +92,6 @@ GLuint Compile(GLenum type, const char* first, const char* second) {
   const char* parts[2] = {first, second};
   glShaderSource(shader, second == nullptr ? 1 : 2, parts, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    js_report_shader(log);
-  }
   return shader;
 }
 
@@ -111,11 +103,39 @@ GLuint Link(const char* vertex_body, const char* fragment) {
   return program;
 }
 
+// Only a faulty build can fail to link; the console says why.
+void ReportFailedLink(GLuint program) {
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  GLuint shaders[2];
+  GLsizei count = 0;
+  glGetAttachedShaders(program, 2, &count, shaders);
+  char log[1024];
+  for (GLsizei i = 0; i < count; ++i) {
+    glGetShaderInfoLog(shaders[i], sizeof log, nullptr, log);
+    if (log[0] != 0) js_report_shader(log);
+  }
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  js_report_shader(log);
+}
+
 }  // namespace
 
 ShapeProgram MakeShapeProgram() {
   ShapeProgram p;
   p.id = Link(kShapeVertex, kShapeFragment);
+  return p;
+}
+
+GlyphProgram MakeGlyphProgram() {
+  GlyphProgram p;
+  p.id = Link(kGlyphVertex, kGlyphFragment);
+  return p;
+}
+
+void Locate(ShapeProgram& p) {
+  ReportFailedLink(p.id);
   p.view_projection = glGetUniformLocation(p.id, "view_projection");
   p.root_position = glGetUniformLocation(p.id, "root_position");
   p.root_rotation = glGetUniformLocation(p.id, "root_rotation");
@@ -123,17 +143,16 @@ ShapeProgram MakeShapeProgram() {
   p.colour = glGetUniformLocation(p.id, "colour");
   p.light = glGetUniformLocation(p.id, "light");
   p.lit = glGetUniformLocation(p.id, "lit");
-  return p;
+  p.located = true;
 }
 
-GlyphProgram MakeGlyphProgram() {
-  GlyphProgram p;
-  p.id = Link(kGlyphVertex, kGlyphFragment);
+void Locate(GlyphProgram& p) {
+  ReportFailedLink(p.id);
   p.view_projection = glGetUniformLocation(p.id, "view_projection");
   p.root_position = glGetUniformLocation(p.id, "root_position");
   p.root_rotation = glGetUniformLocation(p.id, "root_rotation");
   p.root_scale = glGetUniformLocation(p.id, "root_scale");
   p.atlas = glGetUniformLocation(p.id, "atlas");
   p.screen_up = glGetUniformLocation(p.id, "screen_up");
-  return p;
+  p.located = true;
 }
