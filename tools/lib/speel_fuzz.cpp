@@ -89,6 +89,31 @@ void VulOpslag(Bytes& b, scene::MemoryStore& store) {
 // A stored line value as the load reads it.
 int AlsGeladen(int opgeslagen) { return opgeslagen == LijnStand::Dik || opgeslagen == LijnStand::Punt ? opgeslagen : LijnStand::Dun; }
 
+// How a line's thin piece or bullet, or the number markers, must look beside what the state
+// calls for, by what happened to them since the scene start or the last undo or redo: as the
+// state calls for; hidden, by the solved look, with no step since that showed them; or
+// either, after a hint's end, which may redraw its line whole or leave it as it was.
+enum class Beeld { Volgt, Verborgen, Beide };
+
+// Whether a piece looks as it may. One that may look either way is held from then on to the
+// way it looks.
+bool Past(Beeld& beeld, bool getoond, bool gevraagd) {
+  switch (beeld) {
+    case Beeld::Volgt:
+      return getoond == gevraagd;
+    case Beeld::Verborgen:
+      return !getoond;
+    case Beeld::Beide:
+      if (getoond && !gevraagd) return false;
+      if (gevraagd) beeld = getoond ? Beeld::Volgt : Beeld::Verborgen;
+      return true;
+  }
+  return false;
+}
+
+// What changed the lines since the last look: a tap, an undo or redo, or anything else.
+enum class Door { Tik, Zet, Anders };
+
 // One game played from the bytes, with what the rules need to remember between its steps.
 class Speler {
  public:
@@ -99,28 +124,101 @@ class Speler {
  private:
   std::string Stap(int soort);
   std::string Controleer();
+  std::string ControleerBeeld();
   std::string Herlaad();
-  void Druk(scene::WidgetHandle knop) { spel_.Druk(knop); }
+  // Frame by frame, so that each scene start is seen.
+  void Frames(int n);
+  void Tik(int lijn);
+  void Druk(scene::WidgetHandle knop);
   void DrukOp(const char* naam);
   // A line chosen among those in a state, or among those that differ from the answer.
   void TikGekozen();
   // Plays every wrong line towards the answer, but for the last few.
   void SpeelNaarAntwoord();
 
+  // A scene start draws every piece as the state calls for, and shows the markers.
+  void BeeldBijStart();
+  void BeeldNa(Door door);
+  void BeeldOverAl(Beeld beeld);
+
   Bytes& b_;
   VasteGeneratie generatie_;
   SpelOpBal spel_;
   std::array<scene::Vec2, 3> vingers_{};
+  // Per line, its thin piece and its bullet; the thick piece always looks as the state says.
+  std::array<std::array<Beeld, 2>, AantalStrepen + 1> lijnen_{};
+  Beeld cijfers_ = Beeld::Volgt;
+  // The lines at the last look.
+  StandRij vorige_{};
 };
+
+void Speler::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    const bool start = spel_.platform.ReloadRequested();
+    spel_.platform.Frame(SpelOpBal::kFrame);
+    if (start) {
+      BeeldBijStart();
+    } else {
+      BeeldNa(Door::Anders);
+    }
+  }
+}
+
+void Speler::Tik(int lijn) {
+  spel_.Tik(lijn);
+  BeeldNa(Door::Tik);
+}
+
+void Speler::Druk(scene::WidgetHandle knop) {
+  const SpelOpzet& o = spel_.Opzet();
+  const bool zet = knop == o.OngedaanKnop || knop == o.OpnieuwKnop;
+  spel_.Druk(knop);
+  BeeldNa(zet ? Door::Zet : Door::Anders);
+}
+
+void Speler::BeeldOverAl(Beeld beeld) {
+  for (auto& stukken : lijnen_) stukken.fill(beeld);
+  cijfers_ = beeld;
+}
+
+void Speler::BeeldBijStart() {
+  BeeldOverAl(Beeld::Volgt);
+  vorige_ = spel_.Bord().SpeelWaarden;
+}
+
+void Speler::BeeldNa(Door door) {
+  const BordStand& bord = spel_.Bord();
+  bool veranderd = false;
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const int stand = bord.SpeelWaarden[n];
+    if (stand == vorige_[n]) continue;
+    auto& [dun, punt] = lijnen_[n];
+    if (door == Door::Tik) {
+      // A tap shows and hides just the pieces its own step names: to thin it only hides the
+      // bullet, so a thin piece that the solved look hid stays hidden.
+      if (stand != LijnStand::Dun) dun = Beeld::Volgt;
+      punt = Beeld::Volgt;
+    } else {
+      dun = Beeld::Beide;
+      punt = Beeld::Beide;
+    }
+    veranderd = true;
+  }
+  // Undo and redo are ours: after them the board looks as its state calls for.
+  if (door == Door::Zet && veranderd) BeeldOverAl(Beeld::Volgt);
+  if (spel_.Opzet().BouwKlaar && bord.FoutTeller == 0) BeeldOverAl(Beeld::Verborgen);
+  vorige_ = bord.SpeelWaarden;
+}
 
 std::string Speler::Speel() {
   VulOpslag(b_, spel_.store);
   spel_.Start();
+  BeeldBijStart();
   for (int stap = 0; !b_.Over(); ++stap) {
     if (std::string fout = Stap(b_.Byte() % 19); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
     if (std::string fout = Controleer(); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
   }
-  spel_.Wacht(10);
+  Frames(600);
   if (std::string fout = Controleer(); !fout.empty()) return fout + " (at the end)";
   return Herlaad();
 }
@@ -142,12 +240,49 @@ std::string Speler::Controleer() {
   if (herteld.FoutTeller != bord.FoutTeller) {
     return "FoutTeller " + std::to_string(bord.FoutTeller) + " where the lines count " + std::to_string(herteld.FoutTeller);
   }
-  if (o->BouwKlaar && bord.FoutTeller == 0 && spel_.platform.routines.Running() == 0) {
-    const scene::SceneGraph& g = spel_.platform.scene;
-    for (int n = 1; n <= AantalStrepen; ++n) {
-      if (g.Shown(o->StreepVerzameling[n][0]) || g.Shown(o->StreepVerzameling[n][2])) {
-        return "solved, but line " + std::to_string(n) + " shows thin or a bullet";
-      }
+  // A hint shows its pieces as it goes; it is looked at once it has ended.
+  if (o->BouwKlaar && spel_.platform.routines.Running() == 0) return ControleerBeeld();
+  return {};
+}
+
+// Every piece as the line's state calls for and every number marker shown, but for what the
+// solved look hid: all of it while the board is solved, and after a tap has taken it out of
+// the solved state what no step has shown since.
+std::string Speler::ControleerBeeld() {
+  static constexpr const char* kStanden[3] = {"thin", "thick", "bullet"};
+  const SpelOpzet& o = spel_.Opzet();
+  const scene::SceneGraph& g = spel_.platform.scene;
+  const BordStand& bord = spel_.Bord();
+  const auto fout = [](const std::string& wat, Beeld beeld, bool getoond, const char* stuk) {
+    return wat + (getoond ? " shows " : " hides ") + stuk +
+           (beeld == Beeld::Verborgen ? ", hidden by the solved look and shown by no step since" : "");
+  };
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const int stand = bord.SpeelWaarden[n];
+    const auto& stukken = o.StreepVerzameling[n];
+    auto& [dun, punt] = lijnen_[n];
+    const std::string lijn = "line " + std::to_string(n) + " (" + kStanden[stand] + ", FoutTeller " +
+                             std::to_string(bord.FoutTeller) + ")";
+    if (const bool dik = g.Shown(stukken[1]); dik != (stand == LijnStand::Dik)) {
+      return fout(lijn, Beeld::Volgt, dik, "its thick piece");
+    }
+    const Beeld was_dun = dun;
+    if (const bool getoond = g.Shown(stukken[0]); !Past(dun, getoond, stand != LijnStand::Dik)) {
+      return fout(lijn, was_dun, getoond, "its thin piece");
+    }
+    const Beeld was_punt = punt;
+    if (const bool getoond = g.Shown(stukken[2]); !Past(punt, getoond, stand == LijnStand::Punt)) {
+      return fout(lijn, was_punt, getoond, "its bullet");
+    }
+  }
+  for (int d = 1; d <= AantalZeshoeken; ++d) {
+    // Only the numbers 0..5 have a marker.
+    const scene::Handle stip = o.CijferSchijf[d];
+    if (stip == scene::kNone || bord.SchijfWaarden[d] > 6) continue;
+    const Beeld was = cijfers_;
+    if (const bool getoond = g.Shown(stip); !Past(cijfers_, getoond, true)) {
+      return fout("disc " + std::to_string(d) + " (FoutTeller " + std::to_string(bord.FoutTeller) + ")", was, getoond,
+                  "its number marker");
     }
   }
   return {};
@@ -156,10 +291,10 @@ std::string Speler::Controleer() {
 // A reload must bring back exactly the board that was there.
 std::string Speler::Herlaad() {
   // A change of puzzle already asked for comes first: it is meant to change the board.
-  if (spel_.platform.ReloadRequested()) spel_.HerlaadEnBouw();
+  if (spel_.platform.ReloadRequested()) Frames(8);
   const BordStand voor = spel_.Bord();
   spel_.platform.RequestReload();
-  spel_.HerlaadEnBouw();
+  Frames(8);
   const BordStand& na = spel_.Bord();
   if (na.SpelNummer != voor.SpelNummer || na.SpeelWaarden != voor.SpeelWaarden || na.FoutTeller != voor.FoutTeller) {
     return "a reload changed the board";
@@ -184,7 +319,7 @@ void Speler::TikGekozen() {
     if (soort == 3 ? fout : stand == soort) lijnen[static_cast<std::size_t>(aantal++)] = n;
   }
   const int keuze = b_.Byte();
-  if (aantal > 0) spel_.Tik(lijnen[static_cast<std::size_t>(keuze % aantal)]);
+  if (aantal > 0) Tik(lijnen[static_cast<std::size_t>(keuze % aantal)]);
 }
 
 void Speler::SpeelNaarAntwoord() {
@@ -201,7 +336,7 @@ void Speler::SpeelNaarAntwoord() {
       --over;
       continue;
     }
-    for (int t = 0; t < tikken; ++t) spel_.Tik(n);
+    for (int t = 0; t < tikken; ++t) Tik(n);
   }
 }
 
@@ -212,7 +347,7 @@ std::string Speler::Stap(int soort) {
     case 1:
     case 2:
     case 3:
-      spel_.Tik(b_.Lijn());
+      Tik(b_.Lijn());
       return {};
     case 4: {
       const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
@@ -224,13 +359,14 @@ std::string Speler::Stap(int soort) {
       const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
       const scene::Vec2 waar = vingers_[vinger];
       spel_.platform.PressEnd(static_cast<int>(vinger), {waar.x + static_cast<float>(b_.Byte() % 10), waar.y});
+      BeeldNa(Door::Tik);
       return {};
     }
     case 6:
-      spel_.Frames(1 + b_.Byte() % 30);
+      Frames(1 + b_.Byte() % 30);
       return {};
     case 7:
-      spel_.Wacht(b_.Byte() % 8);
+      Frames(60 * (b_.Byte() % 8));
       return {};
     case 8:
       Druk(o.HintKnop);
