@@ -165,6 +165,11 @@ void OpslagSpellen::Wis(int nummer) {
   BewaarOpgelost();
 }
 
+bool OpslagSpellen::StaatOpgeslagen(int lijn, int stand) const {
+  const scene::Store& store = Omgeving.store;
+  return Bord.SpeelWaarden[lijn] == stand && store.Read(StandSleutel(lijn)) == stand && store.Read(kNummerSpel) == Bord.SpelNummer;
+}
+
 bool OpslagSpellen::IsOpgelost(int nummer) const {
   if (nummer > AantalPuzzels) return gemaakt_opgelost_.IsOpgelost(nummer);
   return nummer >= 1 && (opgelost_ >> (nummer - 1) & 1) != 0;

@@ -22,6 +22,9 @@ class OpslagSpellen {
   // The steps taken on this puzzle, to undo and redo. A restart is one of them, so its reload
   // keeps them; next, previous and the list start them over.
   ZetGeschiedenis Geschiedenis;
+  // Line `lijn` stands at `stand` on the board and in the store, and the store still holds
+  // the board's puzzle: nobody else (another tab) has changed it since this game did.
+  bool StaatOpgeslagen(int lijn, int stand) const;
 
   // At scene start, before the board's first build frame. False while a generated puzzle's
   // record is on its way: its arrival starts the scene again.

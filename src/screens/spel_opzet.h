@@ -133,7 +133,8 @@ class SpelOpzet {
   void LegZetVast(const LijnWijziging& wijziging);
 
   // The last step taken back, or the last one taken back taken again, through the line rule;
-  // the board then looks as its state calls for. Only while the board takes presses.
+  // the board then looks as its state calls for. Only while the board takes presses, and only
+  // a step that still starts from what the board and the store hold.
   void MaakOngedaan();
   void DoeOpnieuw();
 
@@ -185,9 +186,11 @@ class SpelOpzet {
   void NeemOpgelostTerug();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);
-  // Undo and redo usable exactly when there is a step and the board takes presses: built,
-  // no hint running, not closed as solved.
+  // Undo and redo usable exactly when there is a step, it still starts from what the board
+  // and the store hold, and the board takes presses: built, no hint running, not closed as
+  // solved.
   bool NeemtZetten() const;
+  bool StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const;
   bool KanTerug() const;
   bool KanVooruit() const;
   void ZetKnoppenBijwerken();

@@ -46,9 +46,25 @@ bool SpelOpzet::NeemtZetten() const {
   return BouwKlaar && platform_.widgets.Usable(HintKnop) && !platform_.scene.Shown(BlokkadeVoorgrond);
 }
 
-bool SpelOpzet::KanTerug() const { return NeemtZetten() && voortgang_.Geschiedenis.KanTerug(); }
+bool SpelOpzet::StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const {
+  // Another tab may have changed a line, or gone to another puzzle, since the step was taken:
+  // a step that no longer starts from what the board and the store hold would overwrite that.
+  if (voortgang_.Geschiedenis.Nummer() != voortgang_.Bord.SpelNummer) return false;
+  for (std::size_t i = 0; i < stap.Aantal(); ++i) {
+    if (!voortgang_.StaatOpgeslagen(stap[i].Lijn, terug ? stap[i].Nieuw : stap[i].Oud)) return false;
+  }
+  return true;
+}
 
-bool SpelOpzet::KanVooruit() const { return NeemtZetten() && voortgang_.Geschiedenis.KanVooruit(); }
+bool SpelOpzet::KanTerug() const {
+  const ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  return NeemtZetten() && geschiedenis.KanTerug() && StaatNog(geschiedenis.TerugStap(), true);
+}
+
+bool SpelOpzet::KanVooruit() const {
+  const ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  return NeemtZetten() && geschiedenis.KanVooruit() && StaatNog(geschiedenis.VooruitStap(), false);
+}
 
 void SpelOpzet::ZetKnoppenBijwerken() {
   platform_.widgets.SetUsable(OngedaanKnop, KanTerug());

@@ -358,4 +358,74 @@ const WegGeval kWegen[] = {{"Next", Weg::Volgend, false},
 INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetWeg, testing::ValuesIn(kWegen),
                          [](const testing::TestParamInfo<WegGeval>& geval) { return std::string(geval.param.naam); });
 
+// Two tabs on one store. Tab A's undo or redo would set a line back over what tab B wrote
+// since, in the moment before A reads the board again and after: refused, and the store keeps
+// B's line.
+enum class Ander { ZelfdeLijn, AnderSpel, AndereLijn };
+struct TabGeval {
+  const char* naam;
+  Ander ander;
+  bool herlaadt;  // A has read the board again since
+  bool opnieuw;   // a redo instead of an undo
+  bool mag;
+};
+void PrintTo(const TabGeval& g, std::ostream* os) { *os << g.naam; }
+class ZetTabs : public testing::TestWithParam<TabGeval> {};
+
+TEST_P(ZetTabs, AnUndoNeverOverwritesAnotherTabsNewerChange) {
+  const TabGeval& g = GetParam();
+  ZetSpel a;
+  SpelOpBal b(a);
+  b.StartEnBouw();
+  // A's last step: 400 thin to thick; for a redo, taken back to thin first.
+  a.Tik(400);
+  if (g.opnieuw) a.Druk(a.Opzet().OngedaanKnop);
+  b.platform.RequestReload();
+  b.HerlaadEnBouw();
+  switch (g.ander) {
+    case Ander::ZelfdeLijn:
+      // To the state that is neither where A's line stands nor where A's step would take it.
+      b.Tik(400);
+      if (g.opnieuw) b.Tik(400);
+      break;
+    case Ander::AndereLijn:
+      b.Tik(401);
+      break;
+    case Ander::AnderSpel:
+      // Puzzle 2 comes with line 400 thin, as A's redo expects it.
+      ASSERT_TRUE(b.Druk(b.Opzet().MenuKnop));
+      ASSERT_TRUE(b.Druk(b.Opzet().VolgendSpelText));
+      b.HerlaadEnBouw();
+      break;
+  }
+  const int b_lijn = a.store.Read(OpslagSpellen::StandSleutel(400));
+  if (g.herlaadt) {
+    a.platform.RequestReload();
+    a.HerlaadEnBouw();
+    EXPECT_EQ(a.KanTerug() || a.KanVooruit(), g.mag);
+  }
+  const BordStand a_voor = a.Bord();
+  g.opnieuw ? a.Opzet().DoeOpnieuw() : a.Opzet().MaakOngedaan();
+  const int a_doel = g.opnieuw ? LijnStand::Dik : LijnStand::Dun;
+  if (g.mag) {
+    a.VerwachtLijn(400, a_doel);
+  } else {
+    EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(400)), b_lijn);
+    EXPECT_EQ(a.Bord().SpeelWaarden, a_voor.SpeelWaarden);
+    EXPECT_EQ(a.Bord().FoutTeller, a_voor.FoutTeller);
+  }
+}
+
+const TabGeval kTabs[] = {
+    {"SameLineBeforeTheReload", Ander::ZelfdeLijn, false, false, false},
+    {"SameLineAfterTheReload", Ander::ZelfdeLijn, true, false, false},
+    {"SameLineRedo", Ander::ZelfdeLijn, false, true, false},
+    {"OtherPuzzleBeforeTheReload", Ander::AnderSpel, false, true, false},
+    {"OtherPuzzleAfterTheReload", Ander::AnderSpel, true, true, false},
+    {"OtherLineLeavesTheUndo", Ander::AndereLijn, false, false, true},
+    {"OtherLineLeavesTheUndoAfterTheReload", Ander::AndereLijn, true, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetTabs, testing::ValuesIn(kTabs),
+                         [](const testing::TestParamInfo<TabGeval>& geval) { return std::string(geval.param.naam); });
+
 }  // namespace

@@ -171,13 +171,14 @@ void WebStore::NoteOutsideChange(const char* key) {
   // A store that lost its storage plays on from memory alone and follows nobody.
   if (!durable_ || (key != nullptr && !IsGameKey(key))) return;
   outside_change_ms_ = emscripten_get_now();
+  // What this tab remembers may be what the other tab has changed: from now on every value is
+  // read afresh, so that an undo before the board is read again sees the other tab's line.
+  memory_.DeleteAll();
 }
 
 bool WebStore::TakeOutsideChange() {
   if (outside_change_ms_ < 0 || emscripten_get_now() - outside_change_ms_ < kOutsideChangeSettleMs) return false;
   outside_change_ms_ = -1;
-  // What this tab remembers may be what the other tab has changed.
-  memory_.DeleteAll();
   return true;
 }
 

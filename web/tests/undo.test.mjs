@@ -1,6 +1,6 @@
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
+import {Game, PIECE, newPhone, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
@@ -91,3 +91,74 @@ for (const view of VIEWS) {
     await game.page.context().close();
   });
 }
+
+// Until line n of the tab's board has `state`, as it has once the tab has read the board again,
+// and until that board is built.
+async function untilLineState(game, n, state) {
+  await game.page.waitForFunction(([line, want]) => Module._quorbel_test_line_state(line) === want, [n, state], {timeout: 10000});
+  await game.page.locator("#w-HintKnop").waitFor({state: "visible"});
+  await game.frames(2);
+}
+const untilUsable = (game, id) =>
+  game.page.waitForFunction((button) => !document.getElementById(`w-${button}`).disabled, id, {timeout: 10000});
+
+test("a restart by a slip is taken back whole by undo, and done again by redo", async () => {
+  const game = await Game.open(await newPhone(env.browser), env.site.address);
+  await game.closeExplanation();
+  await game.tapLine(400);
+  await game.tapLine(400);
+  await game.tapLine(401);
+  const errors = await game.probe("errors");
+  await game.tapElement("#w-MenuKnop");
+  await game.tapElement("#w-HerstartSpelKnop");
+  await untilLineState(game, 400, 0);
+  await untilUsable(game, "OngedaanKnop");
+  assert.equal(await stored(game, "StandStatus400"), null, "the restart wiped the board");
+
+  await game.tapElement("#w-OngedaanKnop");
+  assert.equal(await game.probe("line_state", 400), 2);
+  assert.equal(await game.probe("line_state", 401), 1);
+  assert.equal((await game.probe("line_look", 400)) & 7, PIECE.thin | PIECE.bullet);
+  assert.equal(await stored(game, "StandStatus400"), "2");
+  assert.equal(await stored(game, "StandStatus401"), "1");
+  assert.equal(await game.probe("errors"), errors);
+
+  await game.tapElement("#w-OpnieuwKnop");
+  assert.equal(await game.probe("line_state", 400), 0);
+  assert.equal(await stored(game, "StandStatus401"), "0");
+  // The board as it was survives a reload of the page, which forgets the steps.
+  await game.tapElement("#w-OngedaanKnop");
+  await game.reload();
+  assert.equal(await game.probe("line_state", 401), 1);
+  assert.ok(!(await usable(game, "OngedaanKnop")));
+  assert.deepEqual(game.problems, []);
+  await game.page.context().close();
+});
+
+test("an undo in one tab never writes over the line another tab has changed since", async () => {
+  const context = await newPhone(env.browser);
+  const a = await Game.open(context, env.site.address);
+  await a.closeExplanation();
+  const b = await Game.open(context, env.site.address);
+  await a.tapLine(400);
+  await untilLineState(b, 400, 1);
+  // Tab A's undo comes the moment tab B's change reaches it, before A reads its board again.
+  await a.page.evaluate(() => {
+    let done = false;
+    addEventListener("storage", (event) => {
+      if (done || event.key !== "StandStatus400") return;
+      done = true;
+      document.getElementById("w-OngedaanKnop").click();
+    });
+  });
+  await b.tapLine(400);
+  assert.equal(await b.probe("line_state", 400), 2);
+  await untilLineState(a, 400, 2);
+  await a.page.waitForTimeout(300);
+  assert.equal(await stored(a, "StandStatus400"), "2", "tab B's bullet stays");
+  assert.equal(await a.probe("line_state", 400), 2);
+  assert.equal(await b.probe("line_state", 400), 2);
+  assert.ok(!(await usable(a, "OngedaanKnop")), "the step no longer fits the board");
+  assert.deepEqual([...a.problems, ...b.problems], []);
+  await context.close();
+});
