@@ -17,7 +17,7 @@ namespace {
 
 TEST(SpeelFuzz, AFixedBatchOfRandomPlaysKeepsEveryRule) {
   std::mt19937 toeval(20261223);
-  for (int spel = 0; spel < 300; ++spel) {
+  for (int spel = 0; spel < 600; ++spel) {
     std::vector<std::uint8_t> bytes(std::uniform_int_distribution<std::size_t>(8, 2000)(toeval));
     for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(toeval());
     EXPECT_EQ(SpeelOpBytes(bytes.data(), bytes.size()), "") << "play " << spel;

@@ -86,6 +86,16 @@ void VulOpslag(Bytes& b, scene::MemoryStore& store) {
   }
 }
 
+// The lines' keys, made once: the store is looked at after every step.
+const std::string& StandSleutel(int lijn) {
+  static const std::array<std::string, AantalStrepen + 1> kSleutels = [] {
+    std::array<std::string, AantalStrepen + 1> sleutels;
+    for (int n = 0; n <= AantalStrepen; ++n) sleutels[static_cast<std::size_t>(n)] = OpslagSpellen::StandSleutel(n);
+    return sleutels;
+  }();
+  return kSleutels[static_cast<std::size_t>(lijn)];
+}
+
 // A stored line value as the load reads it.
 int AlsGeladen(int opgeslagen) { return opgeslagen == LijnStand::Dik || opgeslagen == LijnStand::Punt ? opgeslagen : LijnStand::Dun; }
 
@@ -150,11 +160,17 @@ class Speler {
   Beeld cijfers_ = Beeld::Volgt;
   // The lines at the last look.
   StandRij vorige_{};
+  // Whether the scene, a button or a routine may have changed more than the lines since the
+  // rules last looked, and the lines they looked at: most steps are presses and frames that
+  // change nothing, or taps that change one line.
+  bool alles_nakijken_ = true;
+  StandRij nagekeken_{};
 };
 
 void Speler::Frames(int n) {
   for (int i = 0; i < n; ++i) {
     const bool start = spel_.platform.ReloadRequested();
+    if (spel_.platform.routines.Running() > 0) alles_nakijken_ = true;
     spel_.platform.Frame(SpelOpBal::kFrame);
     if (start) {
       BeeldBijStart();
@@ -173,6 +189,7 @@ void Speler::Druk(scene::WidgetHandle knop) {
   const SpelOpzet& o = spel_.Opzet();
   const bool zet = knop == o.OngedaanKnop || knop == o.OpnieuwKnop;
   spel_.Druk(knop);
+  alles_nakijken_ = true;
   BeeldNa(zet ? Door::Zet : Door::Anders);
 }
 
@@ -183,31 +200,34 @@ void Speler::BeeldOverAl(Beeld beeld) {
 
 void Speler::BeeldBijStart() {
   BeeldOverAl(Beeld::Volgt);
+  alles_nakijken_ = true;
   vorige_ = spel_.Bord().SpeelWaarden;
 }
 
 void Speler::BeeldNa(Door door) {
   const BordStand& bord = spel_.Bord();
-  bool veranderd = false;
-  for (int n = 1; n <= AantalStrepen; ++n) {
-    const int stand = bord.SpeelWaarden[n];
-    if (stand == vorige_[n]) continue;
-    auto& [dun, punt] = lijnen_[n];
-    if (door == Door::Tik) {
-      // A tap shows and hides just the pieces its own step names: to thin it only hides the
-      // bullet, so a thin piece that the solved look hid stays hidden.
-      if (stand != LijnStand::Dun) dun = Beeld::Volgt;
-      punt = Beeld::Volgt;
-    } else {
-      dun = Beeld::Beide;
-      punt = Beeld::Beide;
+  // Most frames change no line.
+  const bool veranderd = bord.SpeelWaarden != vorige_;
+  if (veranderd) {
+    for (int n = 1; n <= AantalStrepen; ++n) {
+      const int stand = bord.SpeelWaarden[n];
+      if (stand == vorige_[n]) continue;
+      auto& [dun, punt] = lijnen_[n];
+      if (door == Door::Tik) {
+        // A tap shows and hides just the pieces its own step names: to thin it only hides the
+        // bullet, so a thin piece that the solved look hid stays hidden.
+        if (stand != LijnStand::Dun) dun = Beeld::Volgt;
+        punt = Beeld::Volgt;
+      } else {
+        dun = Beeld::Beide;
+        punt = Beeld::Beide;
+      }
     }
-    veranderd = true;
+    vorige_ = bord.SpeelWaarden;
   }
   // Undo and redo are ours: after them the board looks as its state calls for.
   if (door == Door::Zet && veranderd) BeeldOverAl(Beeld::Volgt);
   if (spel_.Opzet().BouwKlaar && bord.FoutTeller == 0) BeeldOverAl(Beeld::Verborgen);
-  vorige_ = bord.SpeelWaarden;
 }
 
 std::string Speler::Speel() {
@@ -227,14 +247,20 @@ std::string Speler::Controleer() {
   const SpelOpzet* o = spel_.spel.Opzet();
   if (o == nullptr) return "no game scene";
   const BordStand& bord = spel_.Bord();
+  const bool alles = alles_nakijken_;
+  if (!alles && bord.SpeelWaarden == nagekeken_) return {};
+  alles_nakijken_ = false;
   for (int n = 1; n <= AantalStrepen; ++n) {
     const int stand = bord.SpeelWaarden[n];
     if (stand < LijnStand::Dun || stand > LijnStand::Punt) return "line " + std::to_string(n) + " in state " + std::to_string(stand);
-    // Restart, next and previous wipe the store at once and the board with the reload.
-    if (!spel_.platform.ReloadRequested() && AlsGeladen(spel_.store.Read(OpslagSpellen::StandSleutel(n))) != stand) {
+    // Restart, next and previous wipe the store at once and the board with the reload. A tap
+    // writes its own line's key; the reload at the end reads every key again.
+    if ((alles || stand != nagekeken_[n]) && !spel_.platform.ReloadRequested() &&
+        AlsGeladen(spel_.store.Read(StandSleutel(n))) != stand) {
       return "the store does not hold line " + std::to_string(n) + "'s state " + std::to_string(stand);
     }
   }
+  nagekeken_ = bord.SpeelWaarden;
   BordStand herteld = bord;
   TelFouten(herteld);
   if (herteld.FoutTeller != bord.FoutTeller) {
@@ -261,18 +287,19 @@ std::string Speler::ControleerBeeld() {
     const int stand = bord.SpeelWaarden[n];
     const auto& stukken = o.StreepVerzameling[n];
     auto& [dun, punt] = lijnen_[n];
-    const std::string lijn = "line " + std::to_string(n) + " (" + kStanden[stand] + ", FoutTeller " +
-                             std::to_string(bord.FoutTeller) + ")";
+    const auto lijn = [&] {
+      return "line " + std::to_string(n) + " (" + kStanden[stand] + ", FoutTeller " + std::to_string(bord.FoutTeller) + ")";
+    };
     if (const bool dik = g.Shown(stukken[1]); dik != (stand == LijnStand::Dik)) {
-      return fout(lijn, Beeld::Volgt, dik, "its thick piece");
+      return fout(lijn(), Beeld::Volgt, dik, "its thick piece");
     }
     const Beeld was_dun = dun;
     if (const bool getoond = g.Shown(stukken[0]); !Past(dun, getoond, stand != LijnStand::Dik)) {
-      return fout(lijn, was_dun, getoond, "its thin piece");
+      return fout(lijn(), was_dun, getoond, "its thin piece");
     }
     const Beeld was_punt = punt;
     if (const bool getoond = g.Shown(stukken[2]); !Past(punt, getoond, stand == LijnStand::Punt)) {
-      return fout(lijn, was_punt, getoond, "its bullet");
+      return fout(lijn(), was_punt, getoond, "its bullet");
     }
   }
   for (int d = 1; d <= AantalZeshoeken; ++d) {
