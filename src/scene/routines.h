@@ -22,7 +22,9 @@ struct Resume {
 // One call runs one step; the routine keeps its own place between calls.
 using Step = Callback<Resume()>;
 
-// Game time in seconds: the time of the current frame, advanced once per frame.
+// Game time in seconds: the time of the current frame, advanced once per frame. A front end
+// that handles input between frames and draws it at once brings it up to the input's moment
+// first (PageClock).
 class Clock {
  public:
   double Now() const { return now_; }
@@ -49,9 +51,11 @@ class Routines {
  private:
   struct Running_ {
     Step step;
-    double due = 0;  // game time from which the next step may run
+    double due = 0;  // game time the next step waits for
+    bool next_frame = false;  // or any later frame
   };
   bool Schedule(Running_& r, Resume resume) const;
+  bool Due(const Running_& r) const;
 
   const Clock& clock_;
   std::vector<Running_> routines_;

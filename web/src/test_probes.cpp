@@ -1,5 +1,5 @@
 // Probes for the browser tests, built only with QUORBEL_WEB_TESTING. They read the game and
-// place the ball; taps and drags still come as real touch events.
+// place the ball; taps and drags still come as touch events.
 #include <emscripten.h>
 
 #include "screens/spel_opzet.h"
@@ -81,6 +81,9 @@ EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {
   g.SetWorldRotation(ball, turn * g.WorldRotation(ball));
   game.loop.Soon();
 }
+
+// The game clock: the time of the current frame, or of the input just handled.
+EMSCRIPTEN_KEEPALIVE double quorbel_test_clock() { return RunningGame()->platform.clock.Now(); }
 
 EMSCRIPTEN_KEEPALIVE double quorbel_test_game_ms() { return RunningGame()->game_ms; }
 EMSCRIPTEN_KEEPALIVE double quorbel_test_frame_ms() { return RunningGame()->work_ms; }

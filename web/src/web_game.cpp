@@ -11,12 +11,7 @@
 
 namespace {
 
-// Frames longer than this (a tab in the background) count as this long, so a hint's waits do
-// not all run out in one step.
-constexpr double kLongestFrameSeconds = 0.25;
-constexpr double kOneFrameSeconds = 1.0 / 60;
-// Every frame moves the clock, so a step that goes on at the next frame does.
-constexpr double kShortestFrameSeconds = 0.001;
+double PageSeconds(double ms) { return ms / 1000; }
 
 EM_JS(void, js_mark_playable, (), {
   performance.mark("quorbel-playable");
@@ -61,14 +56,6 @@ void WebGame::Resize() {
   pixel_height = size.pixel_height;
 }
 
-double WebGame::CatchUpClock(double now_ms) {
-  const double passed = clock_ms < 0 ? kOneFrameSeconds : std::fmax((now_ms - clock_ms) / 1000, 0);
-  const double seconds = std::fmin(passed, clock_allowance);
-  clock_ms = now_ms;
-  clock_allowance -= seconds;
-  return seconds;
-}
-
 void WebGame::Paint() {
   widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
   scenes_mirrored = scenes_started;
@@ -76,7 +63,7 @@ void WebGame::Paint() {
   if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height);
 }
 
-void WebGame::BeforeInput() { platform.clock.Advance(CatchUpClock(emscripten_get_now())); }
+void WebGame::BeforeInput() { platform.clock.Advance(clock.Input(PageSeconds(emscripten_get_now()))); }
 
 void WebGame::AfterInput() {
   Paint();
@@ -84,7 +71,7 @@ void WebGame::AfterInput() {
 }
 
 void WebGame::Frame(double now_ms) {
-  const double seconds = std::fmax(CatchUpClock(now_ms), kShortestFrameSeconds);
+  const double seconds = clock.Frame(PageSeconds(now_ms));
   const double start = emscripten_get_now();
 
   if (store.TakeOutsideChange()) platform.RequestReload();
@@ -100,8 +87,7 @@ void WebGame::Frame(double now_ms) {
   }
 
   const double next = store.OutsideChangePending() ? 0 : platform.NextFrameIn();
-  clock_allowance = std::isinf(next) ? kOneFrameSeconds : std::fmax(next, kLongestFrameSeconds);
-  loop.In(next);
+  loop.In(clock.AfterFrame(next, PageSeconds(emscripten_get_now())));
 
   // The first frame after the build is the first a player can play.
   if (!announced_playable && spel.Opzet() != nullptr && spel.Opzet()->BouwKlaar) {

@@ -5,6 +5,7 @@
 #include "frame_loop.h"
 #include "pointer_input.h"
 #include "renderer.h"
+#include "scene/page_clock.h"
 #include "scene/platform.h"
 #include "screens/spel_scene.h"
 #include "view.h"
@@ -21,15 +22,13 @@ struct WebGame {
   // the game needs it.
   void Frame(double now_ms);
   void Resize();
-  // Input between frames: the game clock first catches up with the page's, so that a press
-  // begun after a rest measures only itself; after it, what the input changed is drawn at
-  // once, in the display frame of the input, and the next frame is asked for.
+  // Input between frames: the game clock first catches up with the page's, to the input's
+  // own moment; after it, what the input changed is drawn at once, in the display frame of
+  // the input, and the next frame is asked for.
   void BeforeInput();
   void AfterInput();
   // Mirrors the widgets and draws the scene as they are now.
   void Paint();
-  // The game seconds from the clock's last reckoning to `now_ms`, within the allowance.
-  double CatchUpClock(double now_ms);
 
   WebStore store;
   WebDevice device;
@@ -46,11 +45,7 @@ struct WebGame {
   int pixel_width = 0, pixel_height = 0;
   int scenes_started = 0;
   int scenes_mirrored = 0;
-  // The page's time that the game clock has reached, and how far the clock may still go at
-  // the next catch-up: a long frame's worth while frames run, a wait's length while the game
-  // waits, and one frame after a rest, which is no game time.
-  double clock_ms = -1;
-  double clock_allowance = 1.0 / 60;
+  scene::PageClock clock;
   double game_ms = 0;  // of the last frame: the game's own frame
   double work_ms = 0;  // and everything of it, drawing included
   bool announced_drawn = false;

@@ -122,23 +122,21 @@ test("storage that fills up during play: taps still count, the note shows at the
   await context.close();
 });
 
-// A finger down on line n, turned to the middle of the view; the test lifts it.
-async function touchDownOn(game, n) {
-  await game.probe("face_line", n);
-  await game.frames(2);
-  await game.touch("touchStart", [await game.lineAt(n)]);
-}
-
 test("graphics lost between a finger's touch and its lift: the tap counts and the ball is drawn again once they are back", async () => {
   const context = await newPhone(env.browser);
   const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
-  await touchDownOn(game, 400);
-  await game.page.evaluate(() => {
+  await game.probe("face_line", 400);
+  await game.frames(2);
+  // All in the page, so that the press stays a tap however busy the machine is.
+  await game.page.evaluate(async ([x, y]) => {
+    testFinger.down(x, y);
+    const lost = new Promise((done) => canvas.addEventListener("webglcontextlost", done, {once: true}));
     window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
     window.loseContext.loseContext();
-  });
-  await game.touch("touchEnd", []);
+    await lost;
+    testFinger.up();
+  }, await game.lineAt(400));
   await game.frames(2);
   assert.equal(await game.probe("line_state", 400), 1);
   await game.page.evaluate(() => window.loseContext.restoreContext());
@@ -154,8 +152,9 @@ test("a page closed right after a tap keeps the tap", async () => {
   const context = await newPhone(env.browser);
   const first = await Game.open(context, env.site.address);
   await first.closeExplanation();
-  await touchDownOn(first, 400);
-  await first.touch("touchEnd", []);
+  await first.probe("face_line", 400);
+  await first.frames(2);
+  await first.touchAndLift(...await first.lineAt(400));
   await first.page.close();
 
   const again = await Game.open(context, env.site.address);

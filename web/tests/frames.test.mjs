@@ -42,8 +42,7 @@ test("the opening's wait and the ball at rest run no frames; a tap is drawn in i
   assert.equal(await callbacks(game), resting, "no frame callbacks at rest");
   assert.equal(await game.probe("pictures"), pictures, "nothing drawn at rest");
 
-  await game.touch("touchStart", [[x, y]]);
-  await game.touch("touchEnd", []);
+  await game.touchAndLift(x, y);
   const drawn = await game.page.evaluate(() => window.picturesAfterTouch.at(-1));
   assert.ok(drawn > pictures, "the tap is drawn before the touch's handler returns");
   assert.equal(await game.probe("line_look", 400) & (PIECE.thin | PIECE.thick), PIECE.thick);
@@ -55,14 +54,46 @@ test("a press held across the first frames after a rest is still a tap, in the o
   const game = await watchedGame();
   // Playable, the explanation still 2.5 s off: the page sleeps until a finger comes.
   const [x, y] = await lineInView(game, 400);
-  await game.page.waitForTimeout(1000);
-  await game.touch("touchStart", [[x, y]]);
-  await game.page.waitForTimeout(100);
-  await game.touch("touchEnd", []);
+  await game.page.waitForTimeout(300);
+  const pressed = await game.holdInPage(x, y, 2);
   await game.frames(1);
-  assert.equal(await game.probe("line_state", 400), 1, "a press of 0.1 s after a rest of 1 s counts as a tap");
+  assert.ok(pressed < 0.2, `two frames are well within a tap (${pressed} s)`);
+  assert.equal(await game.probe("line_state", 400), 1, "a press of two frames after a rest counts as a tap");
   await game.page.locator("#w-StartUitlegCanvas").waitFor({state: "visible", timeout: 10000});
   await game.page.context().close();
+});
+
+// Each touch's page time just before the game hears of it, and the game clock just after.
+const WATCH_PRESSES = () => {
+  window.presses = [];
+  for (const type of ["touchstart", "touchend"]) {
+    addEventListener(type, () => window.presses.push({type, page: performance.now()}), {capture: true});
+    addEventListener(type, () => { window.presses.at(-1).game = Module._quorbel_test_clock(); });
+  }
+};
+
+test("after a rest a press lasts as long on the game clock as between its touches, and from 0.2 s on it is no tap", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(WATCH_PRESSES);
+  const game = await Game.open(context, env.site.address);
+  await game.closeExplanation();
+  const [x, y] = await lineInView(game, 400);
+  // How long each press lasts is the machine's business; the game's own reading decides.
+  for (const hold of [50, 150, 180, 250]) {
+    await game.page.waitForTimeout(300);  // the page rests
+    const before = await game.probe("line_state", 400);
+    await game.touch("touchStart", [[x, y]]);
+    await game.page.waitForTimeout(hold);
+    await game.touch("touchEnd", []);
+    await game.frames(1);
+    const [down, up] = await game.page.evaluate(() => window.presses.slice(-2));
+    const pressed = up.game - down.game;
+    const between = (up.page - down.page) / 1000;
+    assert.ok(Math.abs(pressed - between) < 0.002, `held ${hold} ms: ${pressed} s on the game clock, ${between} s between the touches`);
+    const tapped = (await game.probe("line_state", 400)) !== before;
+    assert.equal(tapped, pressed < 0.2, `a press of ${pressed} s`);
+  }
+  await context.close();
 });
 
 test("leaving out the far side and the background around the ball changes no pixel", async () => {
@@ -98,4 +129,66 @@ test("the page paints the game's name before the WebAssembly runs, and the canva
   assert.ok(box === null || (box.width <= 1 && box.height <= 1), "out of sight under the drawn canvas");
   assert.equal(await game.page.locator("h1").count(), 1, "still the page's heading");
   await game.page.context().close();
+});
+
+// After every animation frame callback, while window.film is set: the frame's time, the game
+// clock, where line 1 is (it moves whenever the ball turns) and what is drawn.
+const FILM_FRAMES = () => {
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    callback(time);
+    if (!window.film) return;
+    window.film.push({
+      time, clock: Module._quorbel_test_clock(), x: Module._quorbel_test_line_x(1), y: Module._quorbel_test_line_y(1),
+      drawn: `${Module._quorbel_test_visible(2)} ${Module._quorbel_test_visible(3)} ${Module._quorbel_test_errors()}`,
+    });
+  });
+};
+
+test("a hint turns the ball once every displayed frame, and each blink ends at the first frame that reaches its wait", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(FILM_FRAMES);
+  const game = await Game.open(context, env.site.address);
+  await game.closeExplanation();
+  // The page's own frame chain stands for the display, which refreshes whether the game draws
+  // or not.
+  await game.page.evaluate(() => {
+    window.film = [];
+    const display = () => { if (window.film) requestAnimationFrame(display); };
+    requestAnimationFrame(display);
+  });
+  await game.tapElement("#w-HintKnop");
+  await game.page.locator("#w-HintKnop:not([disabled])").waitFor({timeout: 15000});
+  const film = await game.page.evaluate(() => {
+    const taken = window.film;
+    window.film = null;
+    return taken;
+  });
+  // The last record of each displayed frame: the game's and the display's callbacks alike.
+  const frames = [];
+  for (const record of film) {
+    if (frames.length > 0 && frames.at(-1).time === record.time) frames[frames.length - 1] = record;
+    else frames.push(record);
+  }
+  const turned = [], blinked = [];
+  for (let i = 1; i < frames.length; i++) {
+    if (frames[i].x !== frames[i - 1].x || frames[i].y !== frames[i - 1].y) turned.push(i);
+    if (frames[i].drawn !== frames[i - 1].drawn) blinked.push(i);
+  }
+  assert.ok(turned.length >= 2, `the ball turned in ${turned.length} steps`);
+  turned.forEach((frame, k) => assert.equal(frame, turned[0] + k, `turning step ${k + 1} in the displayed frame after step ${k}`));
+  const turning = frames[turned.at(-1)].clock - frames[turned[0]].clock;
+  assert.ok(Math.abs(turning - (frames[turned.at(-1)].time - frames[turned[0]].time) / 1000) < 0.002,
+    `the game clock went with the displayed frames: ${turning} s for ${turned.length} steps`);
+  // Shown 0.3 s, hidden 0.2 s, shown 0.3 s, hidden 0.2 s, then set.
+  const waits = [0.3, 0.2, 0.3, 0.2];
+  assert.equal(blinked.length, waits.length + 1, "the line blinked twice and was set");
+  assert.equal(blinked[0], turned.at(-1) + 1, "the blinking begins in the frame after the last turn");
+  waits.forEach((wait, k) => {
+    const from = frames[blinked[k]], to = frames[blinked[k + 1]], before = frames[blinked[k + 1] - 1];
+    assert.ok(to.clock - from.clock >= wait - 0.001, `phase ${k + 1} waited its ${wait} s: ${to.clock - from.clock} s`);
+    assert.ok((before.time - from.time) / 1000 < wait - 0.0005, `phase ${k + 1} of ${wait} s ended at the first frame that reached it, ` +
+      `not one later: ${(to.time - from.time) / 1000} s`);
+  });
+  await context.close();
 });

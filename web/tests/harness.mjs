@@ -85,6 +85,7 @@ export class Game {
 
   static async open(context, address) {
     const page = await context.newPage();
+    await page.addInitScript(PAGE_FINGER);
     const game = new Game(page, await context.newCDPSession(page));
     await page.goto(address);
     await game.untilPlayable();
@@ -129,10 +130,32 @@ export class Game {
     });
   }
 
+  // A touch and its lift, the lift sent without waiting for the touch to be answered: no
+  // round trip of the protocol stands between them, and on a busy machine one can outlast the
+  // 0.2 s of a tap.
+  touchAndLift(x, y) {
+    return Promise.all([this.touch("touchStart", [[x, y]]), this.touch("touchEnd", [])]);
+  }
+
   async tap(x, y) {
-    await this.touch("touchStart", [[x, y]]);
-    await this.touch("touchEnd", []);
+    await this.touchAndLift(x, y);
     await this.frames(1);
+  }
+
+  // A touch held for `frames` displayed frames by the page's own finger (PAGE_FINGER), so that
+  // what it lasts depends on the page's frames alone. Resolves to its length on the game clock.
+  holdInPage(x, y, frames) {
+    return this.page.evaluate(([px, py, count]) => new Promise((done) => {
+      testFinger.down(px, py);
+      const began = Module._quorbel_test_clock();
+      let left = count;
+      const next = () => {
+        if (--left > 0) return requestAnimationFrame(next);
+        testFinger.up();
+        done(Module._quorbel_test_clock() - began);
+      };
+      requestAnimationFrame(next);
+    }), [x, y, frames]);
   }
 
   async tapElement(selector) {
@@ -182,6 +205,24 @@ export class Game {
     return file;
   }
 }
+
+// For addInitScript: window.testFinger puts one finger on the canvas and lifts it, as touch
+// events the page makes itself. Where a test needs a press short for certain, or something
+// done between a touch and its lift, the page does it all without waiting for the protocol.
+export const PAGE_FINGER = () => {
+  let finger = null;
+  const send = (type, touches) => document.getElementById("canvas").dispatchEvent(new TouchEvent(type, {
+    touches, targetTouches: touches, changedTouches: [finger], bubbles: true, cancelable: true,
+  }));
+  window.testFinger = {
+    down(clientX, clientY) {
+      const target = document.getElementById("canvas");
+      finger = new Touch({identifier: 1, target, clientX, clientY, radiusX: 4, radiusY: 4, force: 1});
+      send("touchstart", [finger]);
+    },
+    up() { send("touchend", []); },
+  };
+};
 
 // Shape numbers of the scene graph, as the visible-count probe takes them.
 export const SHAPE = {Disc: 1, Rod: 2, Bullet: 3, PressTarget: 4, NumberMarker: 5};

@@ -45,10 +45,13 @@ async function openOn(context) {
 test("a finger put on a line before the hint and lifted while it runs changes nothing", async () => {
   const game = await openOn(await newPhone(env.browser));
   const line = await lineInView(game);
-  const [x, y] = await game.lineAt(line);
-  await game.touch("touchStart", [[x, y]]);
-  await pressHintFromKeyboard(game);
-  await game.touch("touchEnd", []);
+  // All in the page, so that the press is short enough for a tap however busy the machine is:
+  // the hint, not the press's length, keeps it from the line.
+  await game.page.evaluate(([x, y]) => {
+    testFinger.down(x, y);
+    document.getElementById("w-HintKnop").click();
+    testFinger.up();
+  }, await game.lineAt(line));
   await game.frames(1);
   assert.equal(await game.probe("line_state", line), 0, "the lifted finger was no tap");
   await untilHintEnds(game);
