@@ -19,7 +19,7 @@ MaterialId SceneGraph::MaterialNamed(const std::string& name, Rgba colour) {
 void SceneGraph::Reserve(std::size_t objects) { nodes_.reserve(objects); }
 
 Handle SceneGraph::Create(Shape shape, Handle parent) {
-  const auto h = Handle(static_cast<std::int32_t>(nodes_.size()));
+  const Handle h = At(Capacity());
   nodes_.emplace_back();
   Node& n = nodes_.back();
   n.shape = shape;
@@ -43,7 +43,7 @@ Handle SceneGraph::CreateTemplate(Shape shape) {
 
 Handle SceneGraph::CopyTree(Handle source, Handle parent, bool as_template) {
   const Node copy = node(source);
-  const auto h = Handle(static_cast<std::int32_t>(nodes_.size()));
+  const Handle h = At(Capacity());
   nodes_.push_back(copy);
   Node& n = nodes_.back();
   n.parent = n.first_child = n.last_child = n.next_sibling = n.prev_sibling = kNone;
@@ -109,7 +109,7 @@ void SceneGraph::Destroy(Handle h) {
 }
 
 bool SceneGraph::Alive(Handle h) const {
-  return h >= 0 && h < Capacity() && node(h).alive;
+  return h.Epoch() == epoch_ && h.Index() >= 0 && h.Index() < Capacity() && node(h).alive;
 }
 
 void SceneGraph::SetLocalPosition(Handle h, Vec3 p) {
@@ -259,6 +259,7 @@ void SceneGraph::Clear() {
   labels_.clear();
   blockers_.clear();
   ++changes_;
+  epoch_ = (epoch_ + 1) % Handle::kEpochs;
 }
 
 }  // namespace scene

@@ -113,8 +113,10 @@ class SceneGraph {
   Handle FirstChild(Handle h) const { return node(h).first_child; }
   Handle NextSibling(Handle h) const { return node(h).next_sibling; }
   std::size_t ChildCount(Handle h) const;
-  // Handles run from 0 to Capacity() - 1; some may be dead or templates.
-  Handle Capacity() const { return Handle(static_cast<std::int32_t>(nodes_.size())); }
+  // Slots run from 0 to Capacity() - 1; some may be dead or templates. At gives the handle of
+  // a slot in the current scene.
+  std::int32_t Capacity() const { return static_cast<std::int32_t>(nodes_.size()); }
+  Handle At(std::int32_t index) const { return Handle(index, epoch_); }
   bool IsTemplate(Handle h) const { return node(h).is_template; }
   std::size_t LiveCount() const;
 
@@ -123,7 +125,8 @@ class SceneGraph {
   std::uint64_t ChangeCount() const { return changes_; }
 
   void Reserve(std::size_t objects);
-  // Scene reload: every object and template is discarded; materials stay.
+  // Scene reload: every object and template is discarded, and every handle made before it is
+  // refused from then on; materials stay.
   void Clear();
 
  private:
@@ -152,15 +155,16 @@ class SceneGraph {
   };
 
   const Node& node(Handle h) const {
-    if (kHandleChecks && (h < 0 || static_cast<std::size_t>(h) >= nodes_.size())) {
-      HandleFault("scene object", "out of range", h);
+    if (kHandleChecks) {
+      if (h.Index() >= 0 && h.Epoch() != epoch_) HandleFault("scene object", "from before a reload", h.Index());
+      if (h.Index() < 0 || h.Index() >= Capacity()) HandleFault("scene object", "out of range", h.Index());
     }
-    return nodes_[static_cast<std::size_t>(h)];
+    return nodes_[static_cast<std::size_t>(h.Index())];
   }
   // The node an operation changes: it must still be alive.
   Node& node(Handle h) {
     Node& n = const_cast<Node&>(static_cast<const SceneGraph&>(*this).node(h));
-    if (kHandleChecks && !n.alive) HandleFault("scene object", "destroyed", h);
+    if (kHandleChecks && !n.alive) HandleFault("scene object", "destroyed", h.Index());
     return n;
   }
   void Touch(Handle h) { node(h).revision = ++changes_; }
@@ -174,6 +178,7 @@ class SceneGraph {
   std::vector<Handle> blockers_;
   std::uint64_t changes_ = 0;
   std::uint64_t blockers_raised_ = 0;
+  std::uint32_t epoch_ = 0;  // counts reloads, modulo Handle's epochs
 };
 
 }  // namespace scene

@@ -10,14 +10,14 @@ WidgetHandle Widgets::Create(WidgetKind kind, WidgetHandle parent, std::string n
   w.parent = parent;
   w.name = std::move(name);
   widgets_.push_back(std::move(w));
-  const WidgetHandle h(static_cast<std::int32_t>(widgets_.size() - 1));
+  const WidgetHandle h = At(Count() - 1);
   Touch(h);
   return h;
 }
 
 WidgetHandle Widgets::Find(const std::string& name) const {
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (widgets_[i].name == name) return WidgetHandle(static_cast<std::int32_t>(i));
+    if (widgets_[i].name == name) return At(static_cast<std::int32_t>(i));
   }
   return kNoWidget;
 }
@@ -88,6 +88,7 @@ void Widgets::SetSliderValue(WidgetHandle slider, float value) {
 void Widgets::Clear() {
   widgets_.clear();
   ++changes_;
+  epoch_ = (epoch_ + 1) % WidgetHandle::kEpochs;
 }
 
 }  // namespace scene

@@ -51,7 +51,9 @@ class Widgets {
   WidgetKind Kind(WidgetHandle w) const { return at(w).kind; }
   WidgetHandle Parent(WidgetHandle w) const { return at(w).parent; }
   const std::string& Name(WidgetHandle w) const { return at(w).name; }
-  WidgetHandle Count() const { return WidgetHandle(static_cast<std::int32_t>(widgets_.size())); }
+  // Slots run from 0 to Count() - 1; At gives the handle of a slot in the current scene.
+  std::int32_t Count() const { return static_cast<std::int32_t>(widgets_.size()); }
+  WidgetHandle At(std::int32_t index) const { return WidgetHandle(index, epoch_); }
   std::uint64_t Revision(WidgetHandle w) const { return at(w).revision; }
   std::uint64_t ChangeCount() const { return changes_; }
 
@@ -74,16 +76,18 @@ class Widgets {
     bool usable = true;
   };
   const Widget& at(WidgetHandle w) const {
-    if (kHandleChecks && (w < 0 || static_cast<std::size_t>(w) >= widgets_.size())) {
-      HandleFault("widget", "out of range", w);
+    if (kHandleChecks) {
+      if (w.Index() >= 0 && w.Epoch() != epoch_) HandleFault("widget", "from before a reload", w.Index());
+      if (w.Index() < 0 || w.Index() >= Count()) HandleFault("widget", "out of range", w.Index());
     }
-    return widgets_[static_cast<std::size_t>(w)];
+    return widgets_[static_cast<std::size_t>(w.Index())];
   }
   Widget& at(WidgetHandle w) { return const_cast<Widget&>(static_cast<const Widgets&>(*this).at(w)); }
   void Touch(WidgetHandle w) { at(w).revision = ++changes_; }
 
   std::vector<Widget> widgets_;
   std::uint64_t changes_ = 0;
+  std::uint32_t epoch_ = 0;  // counts reloads, modulo Handle's epochs
 };
 
 }  // namespace scene

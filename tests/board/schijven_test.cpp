@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "lib/spel_op_bal.h"
@@ -23,8 +24,8 @@ struct Schijven : ::testing::Test {
 };
 
 TEST_F(Schijven, CreationOrderFollowsTheTriangleWalk) {
-  std::vector<std::pair<scene::Handle, int>> gemaakt;
-  for (int n = 1; n <= AantalSchijven; ++n) gemaakt.emplace_back(spel.Opzet().DeSchijven[n], n);
+  std::vector<std::pair<std::int32_t, int>> gemaakt;
+  for (int n = 1; n <= AantalSchijven; ++n) gemaakt.emplace_back(spel.Opzet().DeSchijven[n].Index(), n);
   std::sort(gemaakt.begin(), gemaakt.end());
   std::vector<int> volgorde;
   for (const auto& [handle, n] : gemaakt) volgorde.push_back(n);

@@ -69,6 +69,27 @@ TEST_F(PlatformTest, ReloadDiscardsEverythingAsTheNextFrame) {
   EXPECT_EQ(behaviour_runs, 0) << "per-frame behaviours of the old scene are gone";
 }
 
+// Death tests fork the process; the thread-safe style runs the statement in a fresh one.
+TEST_F(PlatformTest, AHandleKeptAcrossAReloadIsRefusedThoughItsSlotIsTakenAgain) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const scene::Handle object = content->object;
+  const scene::WidgetHandle panel = platform.widgets.Create(scene::WidgetKind::Panel, scene::kNoWidget, "panel");
+  platform.RequestReload();
+  platform.Frame(0.016);
+  const scene::WidgetHandle next_panel = platform.widgets.Create(scene::WidgetKind::Panel, scene::kNoWidget, "panel");
+  ASSERT_EQ(content->object.Index(), object.Index()) << "the new scene numbers its objects from 0 again";
+  EXPECT_NE(content->object, object);
+  EXPECT_NE(next_panel, panel);
+  EXPECT_FALSE(platform.scene.Alive(object));
+  EXPECT_TRUE(platform.scene.Alive(content->object));
+  EXPECT_DEATH(platform.scene.SetShown(object, false), "scene object handle 0: from before a reload");
+  EXPECT_DEATH(platform.scene.Shown(object), "scene object handle 0: from before a reload");
+  platform.PressBegin(1, object, {10, 10});
+  platform.PressEnd(1, {10, 10});
+  EXPECT_TRUE(content->target.events.empty()) << "a press on the old object is not the new one's";
+  EXPECT_DEATH(platform.widgets.SetText(panel, "x"), "widget handle 0: from before a reload");
+}
+
 TEST(MemoryStore, MissingReadsZeroAndDeleteAllEmptiesIt) {
   scene::MemoryStore store;
   EXPECT_EQ(store.Read("NummerSpel"), 0);

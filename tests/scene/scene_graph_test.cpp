@@ -121,7 +121,7 @@ TEST_F(Handles, AChangeToADestroyedObjectOrAnOutOfRangeHandleStopsTheProgram) {
   EXPECT_FALSE(g.Alive(kind));
   EXPECT_FALSE(g.Visible(kind)) << "reading a destroyed object is fine";
   EXPECT_DEATH(g.SetShown(kind, true), "scene object handle 1: destroyed");
-  EXPECT_DEATH(g.SetLocalPosition(scene::Handle(7), {0, 0, 0}), "scene object handle 7: out of range");
+  EXPECT_DEATH(g.SetLocalPosition(g.At(7), {0, 0, 0}), "scene object handle 7: out of range");
   EXPECT_DEATH(g.Shown(scene::kNone), "scene object handle -1: out of range");
 }
 
@@ -129,7 +129,7 @@ TEST_F(Handles, AWidgetHandleOutOfRangeStopsTheProgram) {
   scene::Widgets w;
   const scene::WidgetHandle knop = w.Create(scene::WidgetKind::Button, scene::kNoWidget, "knop");
   EXPECT_TRUE(w.Shown(knop));
-  EXPECT_DEATH(w.SetText(scene::WidgetHandle(knop + 1), "x"), "widget handle 1: out of range");
+  EXPECT_DEATH(w.SetText(w.At(knop.Index() + 1), "x"), "widget handle 1: out of range");
 }
 
 }  // namespace

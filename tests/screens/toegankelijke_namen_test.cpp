@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "schermen_fixture.h"
@@ -26,7 +27,7 @@ TEST(ToegankelijkeNamen, ControlsWithoutWordsOfTheLanguageAreNamedInIt) {
   const scene::Widgets& w = spel.platform.widgets;
   for (const Naam& n : namen) {
     const auto h = w.Find(n.widget);
-    ASSERT_GE(h, 0) << n.widget;
+    ASSERT_NE(h, scene::kNoWidget) << n.widget;
     EXPECT_EQ(w.AccessibleName(h), n.naam) << n.widget;
   }
 }
@@ -39,7 +40,8 @@ TEST(ToegankelijkeNamen, EveryButtonHasANameInEveryLanguage) {
     spel.BouwLatereStart();
     ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
     const scene::Widgets& w = spel.platform.widgets;
-    for (auto h = decltype(w.Count()){0}; h < w.Count(); ++h) {
+    for (std::int32_t i = 0; i < w.Count(); ++i) {
+      const scene::WidgetHandle h = w.At(i);
       if (w.Kind(h) != scene::WidgetKind::Button && w.Kind(h) != scene::WidgetKind::Slider) continue;
       EXPECT_FALSE(w.Text(h).empty() && w.AccessibleName(h).empty()) << tag << ": " << w.Name(h);
     }

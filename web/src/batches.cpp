@@ -49,11 +49,12 @@ Batches::RootLook Batches::LookOf(const scene::SceneGraph& graph, scene::Handle 
 bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
   if (graph.ChangeCount() == seen_changes_) return false;
   if (graph.Capacity() != seen_capacity_) return true;
-  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
+  for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
+    const scene::Handle h = graph.At(i);
     if (graph.Revision(h) <= seen_changes_) continue;
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) return true;
     const RootLook now = LookOf(graph, h);
-    const RootLook& was = root_looks_[static_cast<std::size_t>(h)];
+    const RootLook& was = root_looks_[static_cast<std::size_t>(i)];
     if (now.alive != was.alive || now.shown != was.shown || now.material != was.material) return true;
   }
   return false;
@@ -74,9 +75,10 @@ void Batches::Rebuild(const scene::SceneGraph& graph) {
     b.before.swap(b.data);
     b.data.clear();
   }
-  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
+  for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
+    const scene::Handle h = graph.At(i);
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) continue;
-    root_looks_[static_cast<std::size_t>(h)] = LookOf(graph, h);
+    root_looks_[static_cast<std::size_t>(i)] = LookOf(graph, h);
     if (graph.Alive(h)) Collect(graph, h, h, Placement{});
   }
   for (Batch& b : batches_) {

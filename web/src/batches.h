@@ -55,5 +55,5 @@ class Batches {
   std::vector<Batch> batches_;
   std::vector<RootLook> root_looks_;
   std::uint64_t seen_changes_ = 0;
-  scene::Handle seen_capacity_{};
+  std::int32_t seen_capacity_ = -1;
 };

@@ -83,18 +83,19 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
     return;
   }
   seen_changes_ = widgets.ChangeCount();
-  for (scene::WidgetHandle w{0}; w < widgets.Count(); ++w) {
-    const auto i = static_cast<std::size_t>(w);
+  for (std::int32_t slot = 0; slot < widgets.Count(); ++slot) {
+    const scene::WidgetHandle w = widgets.At(slot);
+    const auto i = static_cast<std::size_t>(slot);
     if (i >= written_.size()) {
-      js_widget_make(w, static_cast<int>(widgets.Kind(w)), widgets.Parent(w), widgets.Name(w).c_str());
+      js_widget_make(slot, static_cast<int>(widgets.Kind(w)), widgets.Parent(w).Index(), widgets.Name(w).c_str());
       written_.push_back(0);
     }
     if (written_[i] == widgets.Revision(w)) continue;
     written_[i] = widgets.Revision(w);
     const scene::Rgba c = widgets.Colour(w);
-    js_widget_write(w, static_cast<int>(widgets.Kind(w)), widgets.Shown(w), widgets.Usable(w), widgets.Text(w).c_str(),
+    js_widget_write(slot, static_cast<int>(widgets.Kind(w)), widgets.Shown(w), widgets.Usable(w), widgets.Text(w).c_str(),
                     widgets.AccessibleName(w).c_str(), c.r, c.g, c.b, c.a, widgets.SliderMaximum(w),
                     widgets.SliderValue(w));
-    if (widgets.Kind(w) == scene::WidgetKind::Button) js_widget_shortcut(w, widgets.Shortcut(w).c_str());
+    if (widgets.Kind(w) == scene::WidgetKind::Button) js_widget_shortcut(slot, widgets.Shortcut(w).c_str());
   }
 }

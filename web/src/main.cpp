@@ -56,7 +56,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_record(int number, const char* reco
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
   if (game == nullptr || handle < 0 || handle >= game->platform.widgets.Count()) return;
   game->BeforeInput();
-  game->platform.widgets.Press(scene::WidgetHandle(handle));
+  game->platform.widgets.Press(game->platform.widgets.At(handle));
   game->AfterInput();
 }
 

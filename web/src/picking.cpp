@@ -27,7 +27,8 @@ scene::Handle PressTargetAt(const scene::SceneGraph& graph, const View& view, sc
   const scene::Vec3 dir = view.RayDirection(pixel);
 
   float wall = std::numeric_limits<float>::max();
-  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
+  for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
+    const scene::Handle h = graph.At(i);
     if (graph.ShapeOf(h) != scene::Shape::BallBody || !graph.Visible(h)) continue;
     const Hit hit = Intersect(origin, dir, graph.WorldPosition(h), graph.WorldScale(h).x);
     if (hit.entry >= 0 && hit.entry < wall) wall = hit.entry;
@@ -35,7 +36,8 @@ scene::Handle PressTargetAt(const scene::SceneGraph& graph, const View& view, sc
 
   scene::Handle best = scene::kNone;
   float best_miss = std::numeric_limits<float>::max();
-  for (scene::Handle h{0}; h < graph.Capacity(); ++h) {
+  for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
+    const scene::Handle h = graph.At(i);
     if (graph.ShapeOf(h) != scene::Shape::PressTarget || !graph.Visible(h)) continue;
     const Hit hit = Intersect(origin, dir, graph.WorldPosition(h), graph.WorldScale(h).x);
     if (hit.entry < 0 || hit.entry > wall || hit.miss_sq >= best_miss) continue;

@@ -61,8 +61,8 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_line_look(int line) {
 EMSCRIPTEN_KEEPALIVE int quorbel_test_visible(int shape) {
   const scene::SceneGraph& g = RunningGame()->platform.scene;
   int count = 0;
-  for (scene::Handle h{0}; h < g.Capacity(); ++h) {
-    if (static_cast<int>(g.ShapeOf(h)) == shape && g.Visible(h)) ++count;
+  for (std::int32_t i = 0; i < g.Capacity(); ++i) {
+    if (static_cast<int>(g.ShapeOf(g.At(i))) == shape && g.Visible(g.At(i))) ++count;
   }
   return count;
 }
