@@ -7,6 +7,7 @@
 #include "hints/hint_keten.h"
 #include "hints/hint_zoeker.h"
 #include "lib/spel_op_bal.h"
+#include "puzzles/opslag_sleutels.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ struct Uitkomst {
 
 Uitkomst SpeelOpBal(int puzzel) {
   SpelOpBal spel;
-  spel.store.Write("NummerSpel", puzzel);
-  spel.store.Write("SchermKleur", 3);  // not a first start: no explanation over the buttons
+  spel.store.Write(sleutel::NummerSpel, puzzel);
+  spel.store.Write(sleutel::SchermKleur, 3);  // not a first start: no explanation over the buttons
   spel.StartEnBouw();
   SpelOpzet& o = spel.Opzet();
   const BordStand& bord = spel.Bord();

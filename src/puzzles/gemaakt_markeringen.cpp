@@ -3,10 +3,12 @@
 #include <bit>
 #include <string>
 
+#include "puzzles/opslag_sleutels.h"
+
 namespace {
 constexpr std::uint32_t kSleutelBits = (std::uint32_t{1} << GemaaktPerSleutel) - 1;
 
-std::string Sleutel(std::size_t index) { return GemaaktOpgelostVoorvoegsel + std::to_string(index + 1); }
+std::string Sleutel(std::size_t index) { return sleutel::Genummerd(sleutel::GemaaktOpgelost, static_cast<int>(index) + 1); }
 
 bool IsGemaakt(int nummer) { return nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel; }
 

@@ -6,9 +6,8 @@
 #include "scene/store.h"
 
 // The generated puzzles solved on this device, a mark per number under keys of our own, 30
-// puzzles to a key: "GemaaktOpgelost" then k = 1, 2, ... holds puzzles 53 + 30(k - 1) to
-// 53 + 30k - 1, puzzle n at bit (n - 53) % 30.
-inline constexpr const char* GemaaktOpgelostVoorvoegsel = "GemaaktOpgelost";
+// puzzles to a key: sleutel::GemaaktOpgelost then k = 1, 2, ... holds puzzles 53 + 30(k - 1)
+// to 53 + 30k - 1, puzzle n at bit (n - 53) % 30.
 inline constexpr int GemaaktPerSleutel = 30;
 // The key of generated puzzle `nummer`.
 constexpr int GemaaktOpgelostSleutel(int nummer) { return (nummer - EersteEindelozePuzzel) / GemaaktPerSleutel + 1; }

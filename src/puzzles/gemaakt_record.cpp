@@ -11,7 +11,7 @@ namespace {
 constexpr int kBitsPerSleutel = 30;
 using Woorden = std::array<std::uint32_t, GemaaktRecordSleutels>;
 
-std::string RecordSleutel(int i) { return GemaaktRecordVoorvoegsel + std::to_string(i + 1); }
+std::string RecordSleutel(int i) { return sleutel::Genummerd(sleutel::GemaaktRecord, i + 1); }
 
 // The bits in order: every line's answer bit, then every disc's number in 3 bits (7 blank).
 class Bits {
@@ -57,19 +57,19 @@ void BewaarGemaaktRecord(scene::Store& store, int nummer, const AntwoordRij& ant
   for (int i = 0; i < GemaaktRecordSleutels; ++i) {
     store.Write(RecordSleutel(i), static_cast<int>(woorden[static_cast<std::size_t>(i)]));
   }
-  store.Write(GemaaktNummerSleutel, nummer);
-  store.Write(GemaaktControleSleutel, Controle(nummer, woorden));
+  store.Write(sleutel::GemaaktNummer, nummer);
+  store.Write(sleutel::GemaaktControle, Controle(nummer, woorden));
 }
 
 bool LeesGemaaktRecord(const scene::Store& store, int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
-  if (store.Read(GemaaktNummerSleutel) != nummer) return false;
+  if (store.Read(sleutel::GemaaktNummer) != nummer) return false;
   Woorden woorden{};
   for (int i = 0; i < GemaaktRecordSleutels; ++i) {
     const int w = store.Read(RecordSleutel(i));
     if (w < 0 || w >= (1 << kBitsPerSleutel)) return false;
     woorden[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(w);
   }
-  if (store.Read(GemaaktControleSleutel) != Controle(nummer, woorden)) return false;
+  if (store.Read(sleutel::GemaaktControle) != Controle(nummer, woorden)) return false;
   AntwoordRij a{};
   SchijfRij s{};
   Bits bits(woorden);

@@ -1,13 +1,13 @@
 #pragma once
 #include "board/bord.h"
+#include "puzzles/opslag_sleutels.h"
 #include "scene/store.h"
 
 // A generated puzzle's record kept in the store under keys of our own, so that a reload or a
 // restart never waits for the generator again. One record is kept, of one number: the
 // number, the record packed 30 bits to a key, and a check over both.
-inline constexpr const char* GemaaktNummerSleutel = "GemaaktNummer";
-inline constexpr const char* GemaaktControleSleutel = "GemaaktControle";
-inline constexpr const char* GemaaktRecordVoorvoegsel = "GemaaktRecord";  // then 1..GemaaktRecordSleutels
+// The names are sleutel::GemaaktNummer, sleutel::GemaaktRecord 1..GemaaktRecordSleutels and
+// sleutel::GemaaktControle.
 // 810 answer bits and 3 bits for each of the 272 discs.
 inline constexpr int GemaaktRecordSleutels = (AantalStrepen + 3 * AantalSchijven + 29) / 30;
 

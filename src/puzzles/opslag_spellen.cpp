@@ -3,19 +3,20 @@
 #include <utility>
 
 #include "puzzles/gemaakt_record.h"
+#include "puzzles/opslag_sleutels.h"
 #include "puzzles/record_tekst.h"
 
 namespace {
-constexpr const char* kNummerSpel = "NummerSpel";
-constexpr const char* kSchermKleur = "SchermKleur";
+constexpr std::string_view kNummerSpel = sleutel::NummerSpel;
+constexpr std::string_view kSchermKleur = sleutel::SchermKleur;
 
 // The solved marks, 26 puzzles to a key: puzzles 1..26 in "OpgelostLaag", 27..52 in
 // "OpgelostHoog", puzzle n at bit (n - 1) % 26 of its key.
-constexpr const char* kOpgelost[2] = {"OpgelostLaag", "OpgelostHoog"};
+constexpr std::string_view kOpgelost[2] = {sleutel::OpgelostLaag, sleutel::OpgelostHoog};
 constexpr int kPerSleutel = 26;
 constexpr std::int64_t kSleutelBits = (std::int64_t{1} << kPerSleutel) - 1;
 
-constexpr const char* kGemaaktHoogste = "GemaaktHoogste";
+constexpr std::string_view kGemaaktHoogste = sleutel::GemaaktHoogste;
 
 // A negative value is no mark of ours; bits past the key's 26 puzzles are dropped.
 std::uint64_t LeesMarkering(int opgeslagen) {
@@ -23,7 +24,7 @@ std::uint64_t LeesMarkering(int opgeslagen) {
 }
 }  // namespace
 
-std::string OpslagSpellen::StandSleutel(int lijn) { return "StandStatus" + std::to_string(lijn); }
+std::string OpslagSpellen::StandSleutel(int lijn) { return sleutel::Genummerd(sleutel::StandStatus, lijn); }
 
 bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;

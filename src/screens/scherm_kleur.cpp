@@ -1,8 +1,9 @@
+#include "puzzles/opslag_sleutels.h"
 #include "screens/spel_opzet.h"
 
 namespace {
 
-constexpr const char* kSchermKleur = "SchermKleur";
+constexpr std::string_view kSchermKleur = sleutel::SchermKleur;
 
 // Scheme k (1..5): the ball and the background take its material and only its marker shows.
 void PasSchemaToe(SpelOpzet& o, int k) {

@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "puzzles/opslag_sleutels.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 
 namespace {
 
-std::string Sleutel(int k) { return GemaaktOpgelostVoorvoegsel + std::to_string(k); }
+std::string Sleutel(int k) { return sleutel::Genummerd(sleutel::GemaaktOpgelost, k); }
 
 TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
   struct Geval {
@@ -51,7 +52,7 @@ TEST(GemaaktMarkeringen, OnlyGeneratedNumbersAreMarkedAndEachOnce) {
 class TellendeStore : public scene::MemoryStore {
  public:
   int Read(std::string_view key) const override {
-    if (key.substr(0, std::string_view(GemaaktOpgelostVoorvoegsel).size()) == GemaaktOpgelostVoorvoegsel) ++gelezen;
+    if (key.substr(0, sleutel::GemaaktOpgelost.size()) == sleutel::GemaaktOpgelost) ++gelezen;
     return MemoryStore::Read(key);
   }
   mutable int gelezen = 0;
@@ -111,10 +112,10 @@ TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndOutliveAWipe) {
   EXPECT_EQ(voortgang.GemaaktOpgelost(), g.aantal);
   // The wipe writes back only what loaded, within each key's 30 bits.
   voortgang.HerstartSpel();
-  for (const std::string& sleutel : store.Keys()) {
-    if (sleutel.rfind(GemaaktOpgelostVoorvoegsel, 0) != 0) continue;
-    EXPECT_GT(store.Read(sleutel), 0) << sleutel;
-    EXPECT_LT(store.Read(sleutel), 1 << 30) << sleutel;
+  for (const std::string& naam : store.Keys()) {
+    if (naam.rfind(sleutel::GemaaktOpgelost, 0) != 0) continue;
+    EXPECT_GT(store.Read(naam), 0) << naam;
+    EXPECT_LT(store.Read(naam), 1 << 30) << naam;
   }
   voortgang.Laad();
   EXPECT_EQ(gemarkeerd(), g.gemarkeerd);

@@ -52,19 +52,19 @@ TEST_P(BeschadigdRecord, IsNeverPlayed) {
   EXPECT_EQ(gelezen.Antwoord[1], 9) << GetParam().Wat;
 }
 
-const std::string kEersteWoord = std::string(GemaaktRecordVoorvoegsel) + "1";
-const std::string kLaatsteWoord = std::string(GemaaktRecordVoorvoegsel) + std::to_string(GemaaktRecordSleutels);
+const std::string kEersteWoord = sleutel::Genummerd(sleutel::GemaaktRecord, 1);
+const std::string kLaatsteWoord = sleutel::Genummerd(sleutel::GemaaktRecord, GemaaktRecordSleutels);
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, BeschadigdRecord,
     testing::Values(
         Schade{"nothing kept", [](scene::MemoryStore& opslag) { opslag.DeleteAll(); }},
-        Schade{"another number's", [](scene::MemoryStore& opslag) { opslag.Write(GemaaktNummerSleutel, kNummer + 1); }},
+        Schade{"another number's", [](scene::MemoryStore& opslag) { opslag.Write(sleutel::GemaaktNummer, kNummer + 1); }},
         Schade{"a bit flipped", [](scene::MemoryStore& opslag) { opslag.Write(kEersteWoord, opslag.Read(kEersteWoord) ^ 4); }},
         Schade{"the last key lost", [](scene::MemoryStore& opslag) { opslag.Write(kLaatsteWoord, opslag.Read(kLaatsteWoord) + 1); }},
         Schade{"a key out of range", [](scene::MemoryStore& opslag) { opslag.Write(kEersteWoord, -1); }},
         Schade{"the check changed", [](scene::MemoryStore& opslag) {
-          opslag.Write(GemaaktControleSleutel, opslag.Read(GemaaktControleSleutel) ^ 1);
+          opslag.Write(sleutel::GemaaktControle, opslag.Read(sleutel::GemaaktControle) ^ 1);
         }},
         Schade{"a well-packed record that is not sound", [](scene::MemoryStore& opslag) {
           Record r = Voorbeeld();

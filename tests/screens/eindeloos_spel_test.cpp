@@ -165,7 +165,7 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
     EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(1)), 1);
     EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(2)), 2);
     EXPECT_EQ(a.Bord().SpeelWaarden[2], 2);
-    EXPECT_EQ(a.store.Has(GemaaktNummerSleutel), !g.verder) << "only the puzzle played keeps a record";
+    EXPECT_EQ(a.store.Has(sleutel::GemaaktNummer), !g.verder) << "only the puzzle played keeps a record";
     EXPECT_TRUE(a.Opzet().BouwKlaar);
     const scene::WidgetHandle melding = a.platform.widgets.Find("MeldingText");
     EXPECT_TRUE(melding == scene::kNoWidget || a.platform.widgets.Text(melding).empty());

@@ -7,6 +7,7 @@
 #include "lib/spel_op_bal.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/gemaakt_record.h"
+#include "puzzles/opslag_sleutels.h"
 
 void VasteGeneratie::RequestRecord(int number, Answer answer) {
   static constexpr std::pair<int, const char*> kRecords[] = {
@@ -51,38 +52,38 @@ class Bytes {
 void VulOpslag(Bytes& b, scene::MemoryStore& store) {
   const int aantal = b.Byte() % 16;
   for (int i = 0; i < aantal; ++i) {
-    std::string sleutel;
+    std::string naam;
     switch (b.Byte() % 8) {
       case 0:
-        sleutel = "NummerSpel";
+        naam = sleutel::NummerSpel;
         break;
       case 1:
-        sleutel = "SchermKleur";
+        naam = sleutel::SchermKleur;
         break;
       case 2:
-        sleutel = OpslagSpellen::StandSleutel((b.Byte() << 8 | b.Byte()) % (AantalStrepen + 2));
+        naam = OpslagSpellen::StandSleutel((b.Byte() << 8 | b.Byte()) % (AantalStrepen + 2));
         break;
       case 3:
-        sleutel = "IetsAnders";
+        naam = "IetsAnders";
         break;
       case 4: {
-        const char* merken[3] = {"OpgelostLaag", "OpgelostHoog", "GemaaktHoogste"};
-        sleutel = merken[b.Byte() % 3];
+        const std::string_view merken[3] = {sleutel::OpgelostLaag, sleutel::OpgelostHoog, sleutel::GemaaktHoogste};
+        naam = merken[b.Byte() % 3];
         break;
       }
       case 5:
-        sleutel = GemaaktOpgelostVoorvoegsel + std::to_string(b.Byte() % 4);
+        naam = sleutel::Genummerd(sleutel::GemaaktOpgelost, b.Byte() % 4);
         break;
       case 6:
-        sleutel = b.Byte() % 2 == 0 ? GemaaktNummerSleutel : GemaaktControleSleutel;
+        naam = b.Byte() % 2 == 0 ? sleutel::GemaaktNummer : sleutel::GemaaktControle;
         break;
       default:
-        sleutel = OpslagSpellen::StandSleutel(b.Lijn());
+        naam = OpslagSpellen::StandSleutel(b.Lijn());
         break;
     }
     // Mostly values a release of ours could have written, sometimes anything at all.
     const int waarde = b.Byte() % 4 == 0 ? b.Int() : b.Byte() % 60 - 4;
-    store.Write(sleutel, waarde);
+    store.Write(naam, waarde);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_keys.h"
+#include "puzzles/opslag_sleutels.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ bool FindGameKeys(std::vector<std::string>& keys) {
     if (text == nullptr) return false;
     std::string name(text, static_cast<std::size_t>(length));
     std::free(text);
-    if (IsGameKey(name)) keys.push_back(std::move(name));
+    if (sleutel::IsVanHetSpel(name)) keys.push_back(std::move(name));
   }
   return true;
 }
@@ -169,7 +169,7 @@ void WebStore::DeleteAll() {
 
 void WebStore::NoteOutsideChange(const char* key) {
   // A store that lost its storage plays on from memory alone and follows nobody.
-  if (!durable_ || (key != nullptr && !IsGameKey(key))) return;
+  if (!durable_ || (key != nullptr && !sleutel::IsVanHetSpel(key))) return;
   outside_change_ms_ = emscripten_get_now();
   // What this tab remembers may be what the other tab has changed: from now on every value is
   // read afresh, so that an undo before the board is read again sees the other tab's line.

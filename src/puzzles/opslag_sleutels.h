@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Every name the game keeps a value under in the store: the one list. The progress, the
+// colour scheme, the wipe and the browser store's filter take their names from here, so a
+// key the game starts to keep is one the browser store reads, wipes and follows. The first
+// three are the design's; the others are ours.
+namespace sleutel {
+
+inline constexpr std::string_view NummerSpel = "NummerSpel";
+// Then the line number, 1..810: the state of that line.
+inline constexpr std::string_view StandStatus = "StandStatus";
+inline constexpr std::string_view SchermKleur = "SchermKleur";
+// The solved marks of puzzles 1..26 and 27..52.
+inline constexpr std::string_view OpgelostLaag = "OpgelostLaag";
+inline constexpr std::string_view OpgelostHoog = "OpgelostHoog";
+// The highest generated puzzle reached.
+inline constexpr std::string_view GemaaktHoogste = "GemaaktHoogste";
+// Then the key's number: the solved marks of the generated puzzles (gemaakt_markeringen.h).
+// Alone, and GemaaktGeteld, an earlier build's count of them: no longer written, but still
+// the game's, so a wipe clears them.
+inline constexpr std::string_view GemaaktOpgelost = "GemaaktOpgelost";
+inline constexpr std::string_view GemaaktGeteld = "GemaaktGeteld";
+// The kept record of one generated puzzle (gemaakt_record.h): its number, then the record
+// under GemaaktRecord and the key's number, and a check over both.
+inline constexpr std::string_view GemaaktNummer = "GemaaktNummer";
+inline constexpr std::string_view GemaaktRecord = "GemaaktRecord";
+inline constexpr std::string_view GemaaktControle = "GemaaktControle";
+
+// The name of one of a numbered family's values: the prefix, then the number in decimal
+// digits without leading zeros.
+std::string Genummerd(std::string_view voorvoegsel, int nummer);
+
+// Whether `naam` is one the game keeps a value under, numbered ones within their range.
+bool IsVanHetSpel(std::string_view naam);
+
+}  // namespace sleutel
