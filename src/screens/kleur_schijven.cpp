@@ -4,7 +4,7 @@
 void SpelOpzet::KleurSchijf(int d) {
   int dik = 0;
   int punten = 0;
-  for (const int lijn : SchijfStreepArray[d]) {
+  for (const int lijn : DeTopologie().SchijfStreepArray[d]) {
     const int stand = voortgang_.Bord.SpeelWaarden[lijn];
     if (stand == LijnStand::Dik) ++dik;
     if (stand == LijnStand::Punt) ++punten;

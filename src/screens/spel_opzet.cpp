@@ -43,31 +43,33 @@ scene::Step FrameWerk(std::vector<std::function<void()>> frames) {
 
 }  // namespace
 
-scene::Step SpelOpzet::DoorloopDriehoeken() {
-  return FrameWerk({[this] { DoorloopDeDriehoeken(); }, [this] { StartRoutine(BepaalBuren()); }});
+BalBouw SpelOpzet::Bouw() const {
+  return BalBouw(platform_.scene, {Centrum, DeSchijf, NummerText, StipNummer, Streep, Punt, PuntTransparant});
 }
 
+scene::Step SpelOpzet::DoorloopDriehoeken() {
+  return FrameWerk({[this] { Bouw().DoorloopDeDriehoeken(voortgang_.Bord.SchijfWaarden, DeSchijven, CijferSchijf); },
+                    [this] { StartRoutine(BepaalBuren()); }});
+}
+
+// The neighbour table and the other five are the topology's own, constant for the whole run:
+// these two frames only keep the build's pace.
 scene::Step SpelOpzet::BepaalBuren() {
-  return FrameWerk({[this] {
-    BurenArray = DeTopologie().BurenArray;
-    StartRoutine(MaakStreepjes());
-  }});
+  return FrameWerk({[this] { StartRoutine(MaakStreepjes()); }});
 }
 
 scene::Step SpelOpzet::MaakStreepjes() {
-  return FrameWerk({[this] { MaakAlleStrepen(); }, [this] { StartRoutine(BepaalSchijfStrepen()); }});
+  return FrameWerk({[this] {
+                      Bouw().MaakAlleStrepen(DeSchijven, voortgang_.Bord.SpeelWaarden, StreepVerzameling,
+                                             [this](int StreepNr, int BuurSchijf1, int BuurSchijf2) {
+                                               return &handlers_.emplace_back(*this, StreepNr, BuurSchijf1, BuurSchijf2);
+                                             });
+                    },
+                    [this] { StartRoutine(BepaalSchijfStrepen()); }});
 }
 
 scene::Step SpelOpzet::BepaalSchijfStrepen() {
-  return FrameWerk({[this] {
-    const Topologie& t = DeTopologie();
-    SchijfStreepArray = t.SchijfStreepArray;
-    SchijfStuitArray = t.SchijfStuitArray;
-    HoekStreepArray = t.HoekStreepArray;
-    HoekStuitArray = t.HoekStuitArray;
-    BuurStreepArray = t.BuurStreepArray;
-    StartRoutine(KleurCijfers());
-  }});
+  return FrameWerk({[this] { StartRoutine(KleurCijfers()); }});
 }
 
 scene::Step SpelOpzet::KleurCijfers() {

@@ -7,6 +7,7 @@
 #include "hints/hint_zoeker.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
+#include "screens/bal_bouw.h"
 #include "screens/streep_actie.h"
 
 // The controller of the game scene: builds the ball frame by frame, owns the board's scene
@@ -60,40 +61,6 @@ class SpelOpzet {
   // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
   Widget SpelLijstMeer = scene::kNoWidget, SpelLijstNieuw = scene::kNoWidget;
 
-  // The disc walk's working values.
-  int DriehoekNummer = 0;
-  int SchijfNummer = 0;
-  const float p = 1.618034F;
-  const float w = 1.0929459F;
-  const float v = 1.0646979F;
-  const float c5 = 2.4472136F;
-  const float d5 = 3.9596748F;
-  float f = 0;
-  float s = 0;
-  const int c = 5;
-  int SchijfT = 0;
-  float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0, x3 = 0, y3 = 0, z3 = 0;
-  float xk1 = 0, yk1 = 0, zk1 = 0, xk2 = 0, yk2 = 0, zk2 = 0, xk3 = 0, yk3 = 0, zk3 = 0;
-  float X = 0, Y = 0, Z = 0;
-
-  // The line step's working values.
-  int B = 0, RB = 0, LB = 0;
-  scene::Vec3 LE{};
-  scene::Vec3 RE{};
-  scene::Vec3 SM{};
-  float LS = 0;
-  int StreepNr = 0;
-  int BuurSchijf1 = 0;
-  int BuurSchijf2 = 0;
-
-  // The six tables, copied in by the build.
-  BurenTabel BurenArray{};
-  SchijfStreepTabel SchijfStreepArray{};
-  SchijfStreepTabel SchijfStuitArray{};
-  HoekTabel HoekStreepArray{};
-  HoekTabel HoekStuitArray{};
-  BuurStreepTabel BuurStreepArray{};
-
   // Presses on lines count only once the build has ended.
   bool BouwKlaar = false;
 
@@ -111,16 +78,13 @@ class SpelOpzet {
   // Scene start (frame 0): allocates the board's arrays and starts the build chain.
   void Start();
 
-  // The build chain, one stepped routine each, started in this order.
+  // The build chain, one stepped routine each, started in this order; the discs and the
+  // lines are the ball's build's (BalBouw), and the tables are the topology's.
   scene::Step DoorloopDriehoeken();
   scene::Step BepaalBuren();
   scene::Step MaakStreepjes();
   scene::Step BepaalSchijfStrepen();
   scene::Step KleurCijfers();
-  void MaakSchijf();
-  void MaakSchijfCenter();
-  void MaakSchijfVijfKant();
-  void ProduceerSchijf();
 
   // Every number, or disc d's number (a hexagonal disc numbered 0..5), coloured by its lines.
   void KleurSchijven();
@@ -169,9 +133,7 @@ class SpelOpzet {
 
  private:
   void StartRoutine(scene::Step step) { platform_.routines.Start(std::move(step)); }
-  void DoorloopDeDriehoeken();
-  void MaakAlleStrepen();
-  void MaakStreep(int d);
+  BalBouw Bouw() const;
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
   void DressBoard();
   // The line's pieces as its state shows it, and the state written to the store.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "lib/spel_op_bal.h"
+#include "screens/streep_actie.h"
 
 namespace {
 
@@ -44,31 +47,46 @@ TEST(BouwKeten, EachPhaseLandsInItsFrame) {
   spel.Frames(1);  // frame 1: discs
   EXPECT_NE(o.DeSchijven[272], scene::kNone);
   EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
-  spel.Frames(2);  // frame 3: neighbours
-  EXPECT_EQ(spel.Opzet().BurenArray[1][0], 2);
+  spel.Frames(2);  // frame 3: the neighbour table's frame
   EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
   spel.Frames(1);  // frame 4: lines
   EXPECT_NE(spel.Opzet().StreepVerzameling[810][3], scene::kNone);
   EXPECT_FALSE(spel.Opzet().BouwKlaar);
-  spel.Frames(2);  // frame 6: the other tables
-  EXPECT_EQ(spel.Opzet().BuurStreepArray[810][0], 792);
+  spel.Frames(2);  // frame 6: the other tables' frame
   EXPECT_FALSE(spel.Opzet().BouwKlaar);
   spel.Frames(1);  // frame 7: dressed
   EXPECT_TRUE(spel.Opzet().BouwKlaar);
   EXPECT_EQ(spel.platform.routines.Running(), 0U) << "only the build's routines ran, and all ended";
 }
 
-TEST(BouwKeten, WorkingFieldsAfterTheBuild) {
+TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   SpelOpBal spel;
-  spel.StartEnBouw();
-  SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(spel.Opzet().StreepNr, 810);
-  EXPECT_EQ(o.SchijfT, 272);
-  EXPECT_EQ(o.DriehoekNummer, 0);
-  for (float hoek : {o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, o.x3, o.y3, o.z3}) EXPECT_EQ(hoek, 0);
-  EXPECT_EQ(spel.Opzet().SchijfNummer, 240) << "the walk ends with the edge disc of triangle 180";
-  EXPECT_EQ(spel.Opzet().BuurSchijf1, 180);
-  EXPECT_EQ(spel.Opzet().BuurSchijf2, 272);
+  spel.Start();
+  spel.Frames(7);
+  const SpelOpzet& o = spel.Opzet();
+  const scene::SceneGraph& g = spel.platform.scene;
+  for (int d = 1; d <= AantalSchijven; ++d) {
+    if (d <= AantalZeshoeken && spel.Bord().SchijfWaarden[d] == BlancoSchijf) {
+      EXPECT_EQ(o.DeSchijven[d], scene::kNone) << d;
+      continue;
+    }
+    ASSERT_TRUE(g.Alive(o.DeSchijven[d])) << d;
+    EXPECT_NEAR(scene::Length(g.WorldPosition(o.DeSchijven[d])), 5, 1e-4) << d;
+  }
+  // Lines are numbered in the walk's order: the last one made, 810, joins the last triangle's
+  // disc to the last corner disc.
+  std::array<bool, 811> genoemd{};
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const auto* handler = dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(n, 3)));
+    ASSERT_NE(handler, nullptr) << n;
+    ASSERT_GE(handler->SN, 1);
+    ASSERT_LE(handler->SN, AantalStrepen);
+    EXPECT_FALSE(genoemd[handler->SN]) << handler->SN;
+    genoemd[handler->SN] = true;
+  }
+  const auto* laatste = dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(AantalStrepen, 3)));
+  EXPECT_EQ(laatste->BS1, 180);
+  EXPECT_EQ(laatste->BS2, 272);
   EXPECT_EQ(o.Streng.StreepKleur, 0);
   for (int x : o.Streng.StreepKleurArray) EXPECT_EQ(x, 0);
 }

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "board/bord.h"
+#include "board/topologie.h"
+#include "scene/scene_graph.h"
+
+// The ball's build: the disc objects with their number markers (build frame 1) and the
+// lines with their four pieces (frame 4), made from the scene's templates. Each is one frame's
+// work; its working values are its own and gone when it returns, and the tables it needs are
+// the topology's.
+class BalBouw {
+ public:
+  using Handle = scene::Handle;
+  using Schijven = std::array<Handle, 273>;
+  using Strepen = std::array<std::array<Handle, 4>, 811>;
+  // The templates and the ball's root, as the scene assigns them.
+  struct Sjablonen {
+    Handle Centrum = scene::kNone;
+    Handle DeSchijf = scene::kNone;
+    Handle NummerText = scene::kNone;
+    Handle StipNummer = scene::kNone;
+    Handle Streep = scene::kNone;
+    Handle Punt = scene::kNone;
+    Handle PuntTransparant = scene::kNone;
+  };
+  // The press handler of line StreepNr between discs BuurSchijf1 < BuurSchijf2.
+  using MaakHandler = std::function<scene::PressHandler*(int StreepNr, int BuurSchijf1, int BuurSchijf2)>;
+
+  BalBouw(scene::SceneGraph& scene, const Sjablonen& sjablonen) : scene_(scene), sjablonen_(sjablonen) {}
+
+  // The disc walk over the 180 small triangles: every disc object, and a number marker on
+  // each disc whose puzzle value is 0..5.
+  void DoorloopDeDriehoeken(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const;
+  // Every line between two discs of the walk, numbered in the walk's order, showing its saved
+  // state.
+  void MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling,
+                       const MaakHandler& handler) const;
+
+ private:
+  struct Driehoek {
+    scene::Vec3 hoek1, hoek2, hoek3;
+  };
+  void MaakSchijf(int DriehoekNummer, const Driehoek& d, const SchijfRij& waarden, Schijven& schijven,
+                  Schijven& cijfers) const;
+  void MaakSchijfVijfKant(int DriehoekNummer, const Driehoek& d, const SchijfRij& waarden, Schijven& schijven,
+                          Schijven& cijfers) const;
+  void MaakSchijfCenter(int SchijfT, const Driehoek& d, const SchijfRij& waarden, Schijven& schijven,
+                        Schijven& cijfers) const;
+  // Disc SchijfNummer at the direction of (X, Y, Z), on the ball's surface.
+  void ProduceerSchijf(int SchijfNummer, scene::Vec3 XYZ, const SchijfRij& waarden, Schijven& schijven,
+                       Schijven& cijfers) const;
+  void MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
+                  Strepen& strepen, const MaakHandler& handler) const;
+
+  scene::SceneGraph& scene_;
+  Sjablonen sjablonen_;
+};
