@@ -65,20 +65,19 @@ void BalBouw::ProduceerSchijf(int SchijfNummer, scene::Vec3 XYZ, const SchijfRij
   }
 }
 
-void BalBouw::MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling,
-                              const MaakHandler& handler) const {
+void BalBouw::MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling) const {
   const BurenTabel& BurenArray = DeTopologie().BurenArray;
   int StreepNr = 0;
   for (int d = 1; d <= 180; ++d) {
     for (int j = 0; j < 6; ++j) {
       const int B = BurenArray[d][j];
-      if (B > d) MaakStreep(++StreepNr, d, B, DeSchijven, SpeelWaarden, StreepVerzameling, handler);
+      if (B > d) MaakStreep(++StreepNr, d, B, DeSchijven, SpeelWaarden, StreepVerzameling);
     }
   }
 }
 
 void BalBouw::MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
-                         Strepen& strepen, const MaakHandler& handler) const {
+                         Strepen& strepen) const {
   scene::SceneGraph& g = scene_;
   const BurenTabel& BurenArray = DeTopologie().BurenArray;
   // The two discs that border both d and B, the smaller first: the line's two ends.
@@ -116,10 +115,6 @@ void BalBouw::MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, c
   g.SetShown(stukken[2], false);
   stukken[3] = g.Instantiate(sjablonen_.PuntTransparant, sjablonen_.Centrum);
   g.SetWorldPosition(stukken[3], SM);
-
-  const int BuurSchijf1 = d;
-  const int BuurSchijf2 = B;
-  g.SetPressHandler(stukken[3], handler(StreepNr, BuurSchijf1, BuurSchijf2));
 
   const int stand = SpeelWaarden[StreepNr];
   if (stand == LijnStand::Dik) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 
 #include "board/bord.h"
 #include "board/topologie.h"
@@ -25,18 +24,16 @@ class BalBouw {
     Handle Punt = scene::kNone;
     Handle PuntTransparant = scene::kNone;
   };
-  // The press handler of line StreepNr between discs BuurSchijf1 < BuurSchijf2.
-  using MaakHandler = std::function<scene::PressHandler*(int StreepNr, int BuurSchijf1, int BuurSchijf2)>;
 
   BalBouw(scene::SceneGraph& scene, const Sjablonen& sjablonen) : scene_(scene), sjablonen_(sjablonen) {}
 
   // The disc walk over the 180 small triangles: every disc object, and a number marker on
   // each disc whose puzzle value is 0..5.
   void DoorloopDeDriehoeken(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const;
-  // Every line between two discs of the walk, numbered in the walk's order, showing its saved
-  // state.
-  void MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling,
-                       const MaakHandler& handler) const;
+  // Every line between two discs of the walk, numbered in the walk's order (the topology's
+  // StreepSchijven), showing its saved state. The press targets get their handlers from the
+  // controller, which owns them.
+  void MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling) const;
 
  private:
   struct Driehoek {
@@ -52,7 +49,7 @@ class BalBouw {
   void ProduceerSchijf(int SchijfNummer, scene::Vec3 XYZ, const SchijfRij& waarden, Schijven& schijven,
                        Schijven& cijfers) const;
   void MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
-                  Strepen& strepen, const MaakHandler& handler) const;
+                  Strepen& strepen) const;
 
   scene::SceneGraph& scene_;
   Sjablonen sjablonen_;

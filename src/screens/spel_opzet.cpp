@@ -60,10 +60,15 @@ scene::Step SpelOpzet::BepaalBuren() {
 
 scene::Step SpelOpzet::MaakStreepjes() {
   return FrameWerk({[this] {
-                      Bouw().MaakAlleStrepen(DeSchijven, voortgang_.Bord.SpeelWaarden, StreepVerzameling,
-                                             [this](int StreepNr, int BuurSchijf1, int BuurSchijf2) {
-                                               return &handlers_.emplace_back(*this, StreepNr, BuurSchijf1, BuurSchijf2);
-                                             });
+                      Bouw().MaakAlleStrepen(DeSchijven, voortgang_.Bord.SpeelWaarden, StreepVerzameling);
+                      // Each line's handler takes its number and its two discs, lower first.
+                      const Topologie& t = DeTopologie();
+                      for (int StreepNr = 1; StreepNr <= AantalStrepen; ++StreepNr) {
+                        const int BuurSchijf1 = t.StreepSchijven[StreepNr][0];
+                        const int BuurSchijf2 = t.StreepSchijven[StreepNr][1];
+                        handlers_.emplace_back(*this, StreepNr, BuurSchijf1, BuurSchijf2);
+                        platform_.scene.SetPressHandler(StreepVerzameling[StreepNr][3], &handlers_.back());
+                      }
                     },
                     [this] { StartRoutine(BepaalSchijfStrepen()); }});
 }
