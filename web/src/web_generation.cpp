@@ -6,7 +6,11 @@ namespace {
 
 // One worker for the page, made at the first request and again after one failed. Every
 // number the worker has not yet answered has its timer; a failure of any kind answers them
-// all, so no request is left waiting.
+// all, so no request is left waiting. A worker can also be gone without an error event (the
+// browser ended it, or it closed itself): it holds a lock under its own name for as long as
+// it lives and says so, and the page's request for the same lock is granted the moment it
+// is gone, so the player hears of it at once instead of after the timeout. A browser without
+// locks still has the timeout.
 EM_JS(void, js_request_record, (int number, int timeout_ms), {
   const state = Module.recordWorker || (Module.recordWorker = { worker: null, timers: new Map() });
   const settle = (n, record) => {
@@ -27,8 +31,9 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
   if (state.timers.has(number)) return;
   state.timers.set(number, setTimeout(failAll, timeout_ms));
   if (!state.worker) {
+    const lifeline = "quorbel-worker-" + performance.timeOrigin + "-" + Math.random();
     try {
-      state.worker = new Worker("quorbel_worker.js");
+      state.worker = new Worker("quorbel_worker.js", { "name": lifeline });
     } catch (failure) {
       state.worker = null;
     }
@@ -36,12 +41,18 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
       setTimeout(failAll, 0);
       return;
     }
-    state.worker.onmessage = (event) => {
+    const worker = state.worker;
+    worker.onmessage = (event) => {
       const data = event.data || {};
+      if (data["lifeline"] === lifeline) {
+        // The worker this page gave up on itself goes too, and is no news.
+        navigator.locks.request(lifeline, () => { if (state.worker === worker) failAll(); }).catch(() => {});
+        return;
+      }
       const record = typeof data["record"] === "string" ? data["record"] : "";
       if (state.timers.has(data["number"])) settle(data["number"], record);
     };
-    state.worker.onerror = failAll;
+    worker.onerror = failAll;
   }
   state.worker.postMessage({ "number": number });
 });

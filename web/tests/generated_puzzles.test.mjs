@@ -126,15 +126,40 @@ for (const viewport of [{width: 360, height: 740}, {width: 740, height: 360}]) {
   });
 }
 
+// The game's own worker, alive (it holds its lifeline) but deaf to every number; asked to die,
+// it closes itself without a word.
+const SILENT_WORKER = `importScripts("quorbel_worker.js?silent");
+self.onmessage = (event) => { if (event.data && event.data.die) self.close(); };`;
+
+function silentWorkers(context) {
+  return context.route("**/quorbel_worker.js", (route) => route.fulfill({contentType: "text/javascript", body: SILENT_WORKER}));
+}
+
+// Until the page waits on a living worker's lifeline: the worker holds the lock the page asks
+// for. False if that never happens.
+function untilWatched(game) {
+  return game.page.evaluate(() => new Promise((done) => {
+    let left = 400;
+    const look = async () => {
+      const {held, pending} = await navigator.locks.query();
+      if (held.some((h) => pending.some((p) => p.name === h.name))) return done(true);
+      if (--left <= 0) return done(false);
+      setTimeout(look, 50);
+    };
+    look();
+  }));
+}
+
 test("a worker that never answers is given up after 30 seconds, and the page says so and goes back to puzzle 52", async () => {
   const context = await newPhone(env.browser);
-  await context.route("**/quorbel_worker.js", (route) => route.fulfill({contentType: "text/javascript", body: "onmessage = () => {};"}));
+  await silentWorkers(context);
   const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
   await game.page.evaluate(() => localStorage.setItem("NummerSpel", "62"));
   await game.page.reload();
   const asked = Date.now();
   await game.page.locator("#w-MeldingText", {hasText: "Making puzzle 62"}).waitFor();
+  assert.ok(await untilWatched(game), "a worker that lives is waited for");
   await game.page.locator("#w-MeldingText", {hasText: "could not make the puzzle"}).waitFor({timeout: 45000});
   assert.ok(Date.now() - asked >= 29000, "not given up early");
   await untilBuilt(game);
@@ -187,3 +212,41 @@ test("a tab that gave up waiting for a puzzle another tab made and left leaves t
   assert.deepEqual(b.problems, []);
   await context.close();
 });
+
+// The page's 30 s timeout never fires here: only the worker's going can end the wait.
+for (const how of ["closes itself", "is ended"]) {
+  test(`a worker that ${how} without a word is noticed at once, said, and the page goes back to puzzle 52`, async () => {
+    const context = await newPhone(env.browser);
+    await silentWorkers(context);
+    await context.addInitScript(() => {
+      window.workers = [];
+      const Original = window.Worker;
+      window.Worker = function (...args) {
+        const worker = new Original(...args);
+        window.workers.push(worker);
+        return worker;
+      };
+      window.Worker.prototype = Original.prototype;
+      const later = window.setTimeout;
+      window.setTimeout = (callback, ms, ...rest) => (ms === 30000 ? 0 : later(callback, ms, ...rest));
+    });
+    const game = await Game.open(context, env.site.address);
+    await game.closeExplanation();
+    await game.page.evaluate(() => localStorage.setItem("NummerSpel", "62"));
+    await game.page.reload();
+    await game.page.locator("#w-MeldingText", {hasText: "Making puzzle 62"}).waitFor();
+    assert.ok(await untilWatched(game), "the page waits on the worker's lifeline");
+
+    await game.page.evaluate((h) => {
+      const worker = window.workers.at(-1);
+      h === "closes itself" ? worker.postMessage({die: true}) : worker.terminate();
+    }, how);
+    await game.page.locator("#w-MeldingText", {hasText: "could not make the puzzle"}).waitFor({timeout: 20000});
+    await untilBuilt(game);
+    assert.equal(await stored(game, "NummerSpel"), 52);
+    // Puzzle 53, made ahead from 52, goes to a new worker.
+    await game.page.waitForFunction(() => window.workers.length === 2, null, {polling: 100, timeout: 20000});
+    assert.deepEqual(game.problems, []);
+    await context.close();
+  });
+}

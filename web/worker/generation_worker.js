@@ -2,8 +2,13 @@
 // {number}; the answer is {number, record} with the record's text, or {number, error} when the
 // number is out of range or the generation failed. Requests that arrive while the WebAssembly
 // is still loading wait for it, and are answered in the order they came.
+//
+// A worker the page names holds the lock of that name for as long as it lives, and says so
+// with {lifeline: name} before it answers anything: the page asks for the same lock, which it
+// is given only once this worker is gone, however it went.
 const waiting = [];
 let started = false;
+let held = true;
 
 function answer(number) {
   try {
@@ -14,9 +19,31 @@ function answer(number) {
   }
 }
 
+function answerWaiting() {
+  if (started && held) for (const number of waiting.splice(0)) answer(number);
+}
+
+if (self.name && self.navigator && navigator.locks) {
+  // Answers go out once the lock is held, or without it (the page then has only its timeout).
+  const mayAnswer = () => {
+    held = true;
+    answerWaiting();
+  };
+  held = false;
+  try {
+    navigator.locks.request(self.name, () => {
+      self.postMessage({ lifeline: self.name });
+      mayAnswer();
+      return new Promise(() => {});
+    }).catch(mayAnswer);
+  } catch (failure) {
+    mayAnswer();
+  }
+}
+
 Module.onRuntimeInitialized = () => {
   started = true;
-  for (const number of waiting.splice(0)) answer(number);
+  answerWaiting();
 };
 
 Module.onAbort = (reason) => {
@@ -24,7 +51,6 @@ Module.onAbort = (reason) => {
 };
 
 self.onmessage = (event) => {
-  const number = Number(event.data && event.data.number);
-  if (started) answer(number);
-  else waiting.push(number);
+  waiting.push(Number(event.data && event.data.number));
+  answerWaiting();
 };
