@@ -63,8 +63,10 @@ bool OpslagSpellen::Laad() {
     if (LeesRecordTekst(antwoord.Tekst, Bord.AntwoordWaarden, Bord.SchijfWaarden)) {
       BewaarGemaaktRecord(store, Bord.SpelNummer, Bord.AntwoordWaarden, Bord.SchijfWaarden);
     } else {
-      // Back to the catalogue's last puzzle, where the game can always go on.
+      // Back to the catalogue's last puzzle, where the game can always go on: a move like
+      // next, which leaves no steps to take back.
       mislukt_ = Bord.SpelNummer;
+      Geschiedenis.Wis();
       Wis(AantalPuzzels);
       Bord.SpelNummer = AantalPuzzels;
     }

@@ -185,6 +185,24 @@ TEST_F(EindeloosSpelTest, AReloadWhileThePuzzleIsStillBeingMadeWaitsOnForIt) {
   EXPECT_EQ(Melding(), "This device could not make the puzzle. Back to puzzle 52.");
 }
 
+// Going back to puzzle 52 after a failure is a move like next: the steps taken on 52 before
+// another tab moved the store on are gone with its lines.
+TEST_F(EindeloosSpelTest, AFailureBackToPuzzle52LeavesNoStepsToTakeBack) {
+  spel.store.Write("SchermKleur", 3);
+  StartOp(AantalPuzzels);
+  spel.Tik(1);
+  ASSERT_TRUE(spel.Voortgang().Geschiedenis.KanTerug());
+  spel.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
+  spel.store.Write("NummerSpel", 60);
+  spel.platform.RequestReload();
+  spel.HerlaadEnBouw();
+  spel.generatie.LaatVastgehoudenMislukken();
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, AantalPuzzels);
+  EXPECT_EQ(spel.Bord().SpeelWaarden[1], LijnStand::Dun);
+  EXPECT_FALSE(spel.Voortgang().Geschiedenis.KanTerug());
+}
+
 TEST_F(EindeloosSpelTest, NextAndPreviousRunOnThroughTheGeneratedPuzzles) {
   struct Geval {
     int van;
