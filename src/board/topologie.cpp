@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "board/icosaeder.h"
 
@@ -41,14 +40,35 @@ bool ZijnBuren(const Topologie& t, int a, int b) {
   return b != 0 && std::find(rij.begin(), rij.end(), b) != rij.end();
 }
 
-void NummerStrepen(Topologie& t, std::array<std::array<int, 273>, 273>& streepVan) {
+// The line between each disc and each of its neighbours, in the order of BurenArray: a small
+// table instead of one of every pair of discs, which would be 300 KB of memory for 1620 entries.
+class StreepVan {
+ public:
+  explicit StreepVan(const Topologie& t) : t_(t) {}
+  // 0 when b is no neighbour of a.
+  int operator()(int a, int b) const {
+    const std::size_t plaats = Plaats(a, b);
+    return plaats < lijn_[a].size() ? lijn_[a][plaats] : 0;
+  }
+  void Zet(int a, int b, int n) { lijn_[a][Plaats(a, b)] = lijn_[b][Plaats(b, a)] = n; }
+
+ private:
+  std::size_t Plaats(int a, int b) const {
+    const auto& rij = t_.BurenArray[a];
+    return static_cast<std::size_t>(std::find(rij.begin(), rij.end(), b) - rij.begin());
+  }
+  const Topologie& t_;
+  std::array<std::array<int, 6>, 273> lijn_{};
+};
+
+void NummerStrepen(Topologie& t, StreepVan& streepVan) {
   int n = 0;
   for (int d = 1; d <= 180; ++d) {
     for (int e : t.BurenArray[d]) {
       if (e <= d) continue;
       ++n;
       t.StreepSchijven[n] = {d, e};
-      streepVan[d][e] = streepVan[e][d] = n;
+      streepVan.Zet(d, e, n);
       int gemeen[2] = {0, 0};
       int k = 0;
       for (int x : t.BurenArray[d]) {
@@ -61,7 +81,7 @@ void NummerStrepen(Topologie& t, std::array<std::array<int, 273>, 273>& streepVa
 
 // Lines of a disc in order around it; `zijden` is 6 or 5.
 template <std::size_t N>
-void OrdenRond(const Topologie& t, const std::array<std::array<int, 273>, 273>& streepVan, int d,
+void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
                std::array<int, N>& lijnRij, std::array<int, N>& buitenRij) {
   // The lines of d, and for each the vertex discs it shares with its neighbours around d.
   // A pentagon's missing sixth line sorts last and is never reached.
@@ -69,7 +89,7 @@ void OrdenRond(const Topologie& t, const std::array<std::array<int, 273>, 273>& 
   lijnen.fill(std::numeric_limits<int>::max());
   int aantal = 0;
   for (int e : t.BurenArray[d]) {
-    if (e != 0) lijnen[static_cast<std::size_t>(aantal++)] = streepVan[d][e];
+    if (e != 0) lijnen[static_cast<std::size_t>(aantal++)] = streepVan(d, e);
   }
   std::sort(lijnen.begin(), lijnen.end());
   // Two lines (d, e1) and (d, e2) share a vertex exactly when e1 and e2 are neighbours.
@@ -96,16 +116,14 @@ void OrdenRond(const Topologie& t, const std::array<std::array<int, 273>, 273>& 
   }
   for (int k = 0; k < aantal; ++k) {
     // Third line at the vertex (d, e1, e2): the line between e1 and e2.
-    buitenRij[k] = streepVan[ander(lijnRij[k])][ander(lijnRij[(k + 1) % aantal])];
+    buitenRij[k] = streepVan(ander(lijnRij[k]), ander(lijnRij[(k + 1) % aantal]));
   }
 }
 
 Topologie Genereer() {
   Topologie t;
   VulBuren(t);
-  // Too large for a small stack, and needed only while the tables are made.
-  const auto tabel = std::make_unique<std::array<std::array<int, 273>, 273>>();
-  auto& streepVan = *tabel;
+  StreepVan streepVan(t);
   NummerStrepen(t, streepVan);
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     OrdenRond(t, streepVan, d, t.SchijfStreepArray[d], t.SchijfStuitArray[d]);
@@ -116,7 +134,7 @@ Topologie Genereer() {
   for (int n = 1; n <= AantalStrepen; ++n) {
     const auto [d, e] = t.StreepSchijven[n];
     const auto [rb, lb] = t.StreepEinden[n];
-    t.BuurStreepArray[n] = {streepVan[d][rb], streepVan[e][rb], streepVan[d][lb], streepVan[e][lb]};
+    t.BuurStreepArray[n] = {streepVan(d, rb), streepVan(e, rb), streepVan(d, lb), streepVan(e, lb)};
   }
   return t;
 }
