@@ -16,6 +16,21 @@ EM_JS(void, js_wake_on_storage, (), {
   addEventListener("storage", () => _quorbel_wake());
 });
 
+// The page's own picture comes first: the start's one long task (the WebGL context, the
+// renderer, the scene's start) waits until the page has painted, unless it already has or
+// will not (a page in the background).
+EM_JS(void, js_start_after_first_paint, (), {
+  if (performance.getEntriesByType("paint").length > 0 || document.visibilityState !== "visible") {
+    _quorbel_start();
+    return;
+  }
+  requestAnimationFrame(() => {
+    const painted = new MessageChannel();
+    painted.port1.onmessage = () => _quorbel_start();
+    painted.port2.postMessage(0);
+  });
+});
+
 EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
@@ -60,7 +75,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
   game->AfterInput();
 }
 
-int main() {
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_start() {
   // Sized before the context exists, so its buffers are made once at the right size.
   FitCanvas();
   EmscriptenWebGLContextAttributes attributes;
@@ -77,7 +92,7 @@ int main() {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
   if (context <= 0) {
     js_say_no_webgl2();
-    return 0;
+    return;
   }
   emscripten_webgl_make_context_current(context);
   // Where the browser has it, the shaders compile on threads of their own while the page starts.
@@ -88,5 +103,9 @@ int main() {
   emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
   js_wake_on_storage();
   game->loop.Soon();
+}
+
+int main() {
+  js_start_after_first_paint();
   return 0;
 }

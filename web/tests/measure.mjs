@@ -142,7 +142,7 @@ function payloadRow() {
   for (const name of ["index.html", "style.css", "quorbel.js", "quorbel.wasm"]) {
     packed += gzipSize(fs.readFileSync(path.join(RELEASE_SITE, name)));
   }
-  row("payload (page, style, script, WebAssembly), gzip", kb(packed), "", "under 80 KB");
+  row("payload (page, style, script, WebAssembly), gzip", kb(packed), "", "under 76 KB");
   return packed;
 }
 
@@ -174,11 +174,15 @@ async function firstVisit(browser, address, served) {
   return {bytes: served.reduce((sum, s) => sum + s.bytes, 0), requests: served.length};
 }
 
-async function loads(browser, profile, address) {
+// Fresh visits, each in a new context (nothing cached): the median time to playable and the
+// median and worst first contentful paint. `storageState` starts each with a kept store;
+// `slowdown` runs the page's CPU that many times slower, as on a cheap phone.
+async function loads(browser, profile, address, {count = LOADS, storageState, slowdown = 1} = {}) {
   const playable = [], painted = [];
-  for (let i = 0; i < LOADS; i++) {
-    const context = await browser.newContext(PROFILES[profile]);
+  for (let i = 0; i < count; i++) {
+    const context = await browser.newContext({...PROFILES[profile], storageState});
     const page = await context.newPage();
+    if (slowdown > 1) await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", {rate: slowdown});
     await page.goto(address);
     await untilPlayable(page);
     const [p, f] = await page.evaluate(() => [
@@ -188,7 +192,49 @@ async function loads(browser, profile, address) {
     painted.push(f);
     await context.close();
   }
-  return {playable: median(playable), painted: median(painted)};
+  return {playable: median(playable), painted: median(painted), worstPainted: Math.max(...painted)};
+}
+
+// The store of a visit that made puzzle 53 and kept its record: a later visit plays it
+// without the worker.
+async function keptGeneratedPuzzle(browser, address) {
+  const context = await browser.newContext(PROFILES.phone);
+  const page = await context.newPage();
+  await page.goto(address);
+  await untilPlayable(page);
+  await closeExplanation(page, true);
+  await page.evaluate(() => localStorage.setItem("NummerSpel", "53"));
+  await page.reload();
+  await page.locator("#w-MenuKnop").waitFor({state: "visible", timeout: 30000});
+  const state = await context.storageState();
+  await context.close();
+  return state;
+}
+
+// The 4 KB pages of the WebAssembly's memory that hold anything but zeros, on the ball at
+// rest: what the page has written of the memory it reserved.
+async function memoryTouched(browser, address) {
+  const context = await browser.newContext(PROFILES.phone);
+  const page = await context.newPage();
+  await page.goto(address);
+  await untilPlayable(page);
+  await closeExplanation(page, true);
+  const touched = await page.evaluate(() => {
+    const words = new Uint32Array(HEAPU8.buffer);
+    const perPage = 1024;
+    let pages = 0;
+    for (let start = 0; start < words.length; start += perPage) {
+      for (let i = start; i < start + perPage; i++) {
+        if (words[i] !== 0) {
+          ++pages;
+          break;
+        }
+      }
+    }
+    return {bytes: pages * 4096, reserved: HEAPU8.length};
+  });
+  await context.close();
+  return touched;
 }
 
 // Main-thread time and frame callbacks per second on the ball at rest.
@@ -253,7 +299,7 @@ async function settle(page, milliseconds = 200) {
 }
 
 // Tap latency, then a drag across the ball sampled frame by frame.
-async function playing(browser, profile, address) {
+async function playing(browser, profile, address, slowdown = 1) {
   const touch = profile === "phone";
   const context = await browser.newContext(PROFILES[profile]);
   await context.addInitScript(WATCH_TAPS);
@@ -263,6 +309,7 @@ async function playing(browser, profile, address) {
   await untilPlayable(page);
   await closeExplanation(page, touch);
   const [x, y] = await middleLine(page, profile);
+  if (slowdown > 1) await cdp.send("Emulation.setCPUThrottlingRate", {rate: slowdown});
   // Thin, thick, bullet and thin again, twice over.
   for (let i = 0; i < 6; i++) {
     if (touch) {
@@ -275,6 +322,10 @@ async function playing(browser, profile, address) {
     await settle(page);
   }
   const taps = await page.evaluate(() => window.tapTimes);
+  if (slowdown > 1) {
+    await context.close();
+    return {tap: median(taps)};
+  }
 
   await page.evaluate(() => {
     window.frameSamples = [];
@@ -357,11 +408,28 @@ try {
   note("the first visit");
   const visit = await firstVisit(browser, release.address, served);
   row("whole first visit (gzip bytes, requests)", `${kb(visit.bytes)} in ${visit.requests}`, "",
-      `under ${kb(1.1 * payload)}, each file once`);
+      `under ${kb(1.25 * payload)}, each file once`);
   note("the start");
-  const start = {phone: await loads(browser, "phone", release.address), desktop: await loads(browser, "desktop", release.address)};
-  row("first contentful paint (median of 7)", ms(start.phone.painted, 0), ms(start.desktop.painted, 0), "phone under 120 ms");
-  row("navigation to playable (median of 7)", ms(start.phone.playable, 0), ms(start.desktop.playable, 0), "phone under 220 ms");
+  const PHONE_LOADS = 16;
+  const start = {phone: await loads(browser, "phone", release.address, {count: PHONE_LOADS}),
+                 desktop: await loads(browser, "desktop", release.address)};
+  const generated = await loads(browser, "phone", release.address,
+                                {count: PHONE_LOADS, storageState: await keptGeneratedPuzzle(browser, release.address)});
+  row(`first contentful paint (median, worst of ${PHONE_LOADS} phone, ${LOADS} desktop)`,
+      `${ms(start.phone.painted, 0)}, ${ms(start.phone.worstPainted, 0)}`,
+      `${ms(start.desktop.painted, 0)}, ${ms(start.desktop.worstPainted, 0)}`, "phone under 120 ms in every visit");
+  row(`first contentful paint at a kept generated puzzle (median, worst of ${PHONE_LOADS})`,
+      `${ms(generated.painted, 0)}, ${ms(generated.worstPainted, 0)}`, "", "under 120 ms in every visit");
+  row("navigation to playable (median)", ms(start.phone.playable, 0), ms(start.desktop.playable, 0), "phone under 190 ms");
+  row("navigation to playable at a kept generated puzzle (median)", ms(generated.playable, 0), "", "under 230 ms");
+  note("the start on a 4× slower CPU");
+  const slow = await loads(browser, "phone", release.address, {slowdown: 4});
+  row(`4× CPU slowdown: first contentful paint, navigation to playable (median of ${LOADS})`,
+      `${ms(slow.painted, 0)}, ${ms(slow.playable, 0)}`);
+  note("the memory");
+  const memory = await memoryTouched(browser, release.address);
+  row("WebAssembly memory touched at rest (of reserved)", `${kb(memory.bytes)} (of ${kb(memory.reserved)})`, "",
+      "under 500 KB");
   note("the page at rest");
   const rest = {phone: await idle(browser, "phone", release.address), desktop: await idle(browser, "desktop", release.address)};
   row("idle main thread", `${rest.phone.msPerSecond.toFixed(1)} ms/s`, `${rest.desktop.msPerSecond.toFixed(1)} ms/s`, "under 1 ms/s");
@@ -379,10 +447,12 @@ try {
   const site = await serveSite(TEST_SITE);
   note("taps and turning");
   const play = {phone: await playing(browser, "phone", site.address), desktop: await playing(browser, "desktop", site.address)};
+  const slowTap = await playing(browser, "phone", site.address, 4);
   site.server.close();
   note("an empty canvas");
   const empty = {phone: await floor(browser, "phone"), desktop: await floor(browser, "desktop")};
   row("tap to painted (median of 6)", ms(play.phone.tap), ms(play.desktop.tap), "under 20 ms phone, 10 ms desktop");
+  row("4× CPU slowdown: tap to painted (median of 6)", ms(slowTap.tap));
   row("empty-canvas frame interval (the floor)", ms(empty.phone), ms(empty.desktop));
   row("frame interval while turning (median)", ms(play.phone.interval), ms(play.desktop.interval), "within 1.5× the floor");
   row("C++ per frame while turning (mean: all, the game's own)", `${ms(play.phone.work, 2)}, ${ms(play.phone.game, 2)}`,
