@@ -192,3 +192,30 @@ test("a hint turns the ball once every displayed frame, and each blink ends at t
   });
   await context.close();
 });
+
+test("the start waits for the page's first paint even when the WebAssembly is ready before it", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(() => {
+    window.seen = {};
+    const first = (name) => (window.seen[name] ??= performance.now());
+    const instantiate = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = (...args) => instantiate(...args).then((result) => (first("compiled"), result));
+    const frame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => frame((time) => (first("rendering"), callback(time)));
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (...args) {
+      if (args[0] === "webgl2") first("context");
+      return getContext.apply(this, args);
+    };
+  });
+  // The style sheet holds the page's first rendering back until the WebAssembly is long compiled.
+  await context.route("**/style.css", async (route) => {
+    await new Promise((done) => setTimeout(done, 1500));
+    await route.continue();
+  });
+  const game = await Game.open(context, env.site.address);
+  const seen = await game.page.evaluate(() => window.seen);
+  assert.ok(seen.compiled < seen.rendering, "the WebAssembly came first");
+  assert.ok(seen.rendering < seen.context, "the start's long task came after the page's first rendering");
+  await context.close();
+});
