@@ -33,10 +33,14 @@ bool OpslagSpellen::Laad() {
   hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
   gemaakt_opgelost_.Lees(store, hoogste_gemaakt_);
 
-  // A number no release of ours wrote: start over at puzzle 1 with a clean board, as a
-  // restart would, so another puzzle's lines never show on it.
+  // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
+  // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
+  // board, as a restart would, so another puzzle's lines never show on it.
   const int nummer = store.Read(kNummerSpel);
-  if (nummer < 1 || nummer > HoogsteEindelozePuzzel) {
+  if (nummer < 1) {
+    store.Write(kNummerSpel, 1);
+    Bord.SpelNummer = 1;
+  } else if (nummer > HoogsteEindelozePuzzel) {
     Wis(1);
     Bord.SpelNummer = 1;
   } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,16 @@ TEST_F(OpslagTest, AFirstStartLoadsPuzzleOneUntouched) {
   EXPECT_EQ(voortgang.Bord.FoutTeller, lijnen);
 }
 
-TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartOverAtOne) {
+TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartAtOne) {
   struct Geval {
     int opgeslagen;  // 0 also stands for a missing key
     int nummer;
+    bool eigen;  // the stored lines are this puzzle's
   };
-  const Geval gevallen[] = {{0, 1}, {-4, 1}, {1, 1}, {30, 30}, {52, 52}, {1000001, 1}, {2000000000, 1}};
+  // None stored, or below 1, is a first start: puzzle 1 with the lines as stored. A number
+  // above ours is damage.
+  const Geval gevallen[] = {{0, 1, true},   {-4, 1, true},   {INT_MIN, 1, true},     {1, 1, true},
+                            {30, 30, true}, {52, 52, true}, {1000001, 1, false}, {2000000000, 1, false}};
   for (const Geval& g : gevallen) {
     store.DeleteAll();
     if (g.opgeslagen != 0) store.Write("NummerSpel", g.opgeslagen);
@@ -74,9 +79,8 @@ TEST_F(OpslagTest, StoredPuzzleNumbersOutsideTheRangeStartOverAtOne) {
     EXPECT_EQ(store.Read("SchermKleur"), 4) << g.opgeslagen;
     // Another puzzle's lines never show on the one loaded instead: they are wiped, as a
     // restart wipes them.
-    const bool eigen = g.opgeslagen == g.nummer;
-    EXPECT_EQ(voortgang.Bord.SpeelWaarden[5], eigen ? 1 : 0) << g.opgeslagen;
-    EXPECT_EQ(store.Has(OpslagSpellen::StandSleutel(5)), eigen) << g.opgeslagen;
+    EXPECT_EQ(voortgang.Bord.SpeelWaarden[5], g.eigen ? 1 : 0) << g.opgeslagen;
+    EXPECT_EQ(store.Has(OpslagSpellen::StandSleutel(5)), g.eigen) << g.opgeslagen;
     AntwoordRij antwoord{};
     SchijfRij schijven{};
     SelecteerPuzzel(g.nummer, antwoord, schijven);
