@@ -8,52 +8,48 @@
 namespace {
 constexpr std::uint32_t kSleutelBits = (std::uint32_t{1} << GemaaktPerSleutel) - 1;
 
-std::string Sleutel(std::size_t index) { return sleutel::Genummerd(sleutel::GemaaktOpgelost, static_cast<int>(index) + 1); }
+std::string Naam(int k) { return sleutel::Genummerd(sleutel::GemaaktOpgelost, k); }
 
 bool IsGemaakt(int nummer) { return nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel; }
 
-// Where generated puzzle `nummer` is marked: the index of its key and its bit there.
-struct Plek {
-  std::size_t index;
-  std::uint32_t bit;
-};
-Plek PlekVan(int nummer) {
-  return {static_cast<std::size_t>(GemaaktOpgelostSleutel(nummer) - 1),
-          std::uint32_t{1} << ((nummer - EersteEindelozePuzzel) % GemaaktPerSleutel)};
+std::uint32_t Bit(int nummer) { return std::uint32_t{1} << ((nummer - EersteEindelozePuzzel) % GemaaktPerSleutel); }
+
+// A negative value is no mark of ours; bits past the key's 30 puzzles are dropped.
+std::uint32_t LeesWoord(const scene::Store& store, int k) {
+  const int opgeslagen = store.Read(Naam(k));
+  return opgeslagen < 0 ? 0 : static_cast<std::uint32_t>(opgeslagen) & kSleutelBits;
 }
 }  // namespace
 
-void GemaaktMarkeringen::Lees(const scene::Store& store, int hoogste) {
-  sleutels_.assign(IsGemaakt(hoogste) ? PlekVan(hoogste).index + 1 : 0, 0);
-  for (std::size_t i = 0; i < sleutels_.size(); ++i) {
-    // A negative value is no mark of ours; bits past the key's 30 puzzles are dropped.
-    const int opgeslagen = store.Read(Sleutel(i));
-    sleutels_[i] = opgeslagen < 0 ? 0 : static_cast<std::uint32_t>(opgeslagen) & kSleutelBits;
-  }
+void GemaaktMarkeringen::Vergeet() {
+  gelezen_.clear();
+  aantal_ = -1;
+}
+
+std::uint32_t GemaaktMarkeringen::Woord(int k) const {
+  const auto it = gelezen_.find(k);
+  if (it != gelezen_.end()) return it->second;
+  return gelezen_[k] = LeesWoord(store_, k);
 }
 
 bool GemaaktMarkeringen::IsOpgelost(int nummer) const {
-  if (!IsGemaakt(nummer)) return false;
-  const Plek plek = PlekVan(nummer);
-  return plek.index < sleutels_.size() && (sleutels_[plek.index] & plek.bit) != 0;
+  return IsGemaakt(nummer) && (Woord(GemaaktOpgelostSleutel(nummer)) & Bit(nummer)) != 0;
 }
 
-void GemaaktMarkeringen::Markeer(scene::Store& store, int nummer) {
+void GemaaktMarkeringen::Markeer(int nummer) {
   if (!IsGemaakt(nummer) || IsOpgelost(nummer)) return;
-  const Plek plek = PlekVan(nummer);
-  if (plek.index >= sleutels_.size()) sleutels_.resize(plek.index + 1, 0);
-  sleutels_[plek.index] |= plek.bit;
-  store.Write(Sleutel(plek.index), static_cast<int>(sleutels_[plek.index]));
-}
-
-void GemaaktMarkeringen::Bewaar(scene::Store& store) const {
-  for (std::size_t i = 0; i < sleutels_.size(); ++i) {
-    if (sleutels_[i] != 0) store.Write(Sleutel(i), static_cast<int>(sleutels_[i]));
-  }
+  const int k = GemaaktOpgelostSleutel(nummer);
+  const std::uint32_t woord = LeesWoord(store_, k);
+  gelezen_[k] = woord | Bit(nummer);
+  if ((woord & Bit(nummer)) != 0) return;
+  store_.Write(Naam(k), static_cast<int>(woord | Bit(nummer)));
+  if (aantal_ >= 0) ++aantal_;
 }
 
 int GemaaktMarkeringen::Aantal() const {
-  int aantal = 0;
-  for (const std::uint32_t bits : sleutels_) aantal += std::popcount(bits);
-  return aantal;
+  if (aantal_ < 0) {
+    aantal_ = 0;
+    for (int k = 1; k <= GemaaktOpgelostSleutels; ++k) aantal_ += std::popcount(LeesWoord(store_, k));
+  }
+  return aantal_;
 }

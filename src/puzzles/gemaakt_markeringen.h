@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <map>
 
 #include "board/eindeloze_nummers.h"
 #include "scene/store.h"
@@ -13,20 +13,30 @@ inline constexpr int GemaaktPerSleutel = 30;
 constexpr int GemaaktOpgelostSleutel(int nummer) { return (nummer - EersteEindelozePuzzel) / GemaaktPerSleutel + 1; }
 inline constexpr int GemaaktOpgelostSleutels = GemaaktOpgelostSleutel(HoogsteEindelozePuzzel);
 
+// The marks are read from the store as they are asked for, each key once, and written
+// nowhere else than where a puzzle is marked: what a load or a wipe costs never grows with
+// the number of puzzles solved. A key is read whatever else the store holds, so no stored
+// number can hide a mark.
 class GemaaktMarkeringen {
  public:
-  // The keys up to the one of `hoogste`, the highest generated puzzle reached (any other
-  // value: none reached): a puzzle is reached before it can be solved, so no mark lies beyond.
-  void Lees(const scene::Store& store, int hoogste);
+  explicit GemaaktMarkeringen(scene::Store& store) : store_(store) {}
+
+  // What was read is forgotten: the store, perhaps changed meanwhile, is read again.
+  void Vergeet();
   bool IsOpgelost(int nummer) const;
-  // Marks generated puzzle `nummer` and writes its key; one marked already writes nothing.
-  void Markeer(scene::Store& store, int nummer);
-  // Every key that holds a mark, written again after the store was emptied.
-  void Bewaar(scene::Store& store) const;
-  // How many generated puzzles are marked.
+  // Marks generated puzzle `nummer` in its key, into the key as it is stored by now so that
+  // another tab's marks there stay; one marked already writes nothing.
+  void Markeer(int nummer);
+  // How many generated puzzles are marked: every key, read once after each Vergeet.
   int Aantal() const;
 
  private:
-  // Key k at index k - 1, as far as the highest key read or marked.
-  std::vector<std::uint32_t> sleutels_;
+  // Key k's bits, read once.
+  std::uint32_t Woord(int k) const;
+
+  scene::Store& store_;
+  // The keys read so far, by their number k.
+  mutable std::map<int, std::uint32_t> gelezen_;
+  // Below 0 until counted.
+  mutable int aantal_ = -1;
 };

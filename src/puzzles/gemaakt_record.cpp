@@ -61,6 +61,12 @@ void BewaarGemaaktRecord(scene::Store& store, int nummer, const AntwoordRij& ant
   store.Write(sleutel::GemaaktControle, Controle(nummer, woorden));
 }
 
+void WisGemaaktRecord(scene::Store& store) {
+  for (int i = 0; i < GemaaktRecordSleutels; ++i) store.Delete(RecordSleutel(i));
+  store.Delete(sleutel::GemaaktNummer);
+  store.Delete(sleutel::GemaaktControle);
+}
+
 bool LeesGemaaktRecord(const scene::Store& store, int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   if (store.Read(sleutel::GemaaktNummer) != nummer) return false;
   Woorden woorden{};

@@ -12,6 +12,8 @@
 inline constexpr int GemaaktRecordSleutels = (AantalStrepen + 3 * AantalSchijven + 29) / 30;
 
 void BewaarGemaaktRecord(scene::Store& store, int nummer, const AntwoordRij& antwoord, const SchijfRij& schijven);
+// Every key of the kept record deleted.
+void WisGemaaktRecord(scene::Store& store);
 
 // The kept record of puzzle `nummer`. False, with nothing written, when none is kept, the
 // kept one is another number's, its check fails or the record it holds is not sound: such a

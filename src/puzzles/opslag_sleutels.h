@@ -4,8 +4,8 @@
 
 // Every name the game keeps a value under in the store: the one list. The progress, the
 // colour scheme, the wipe and the browser store's filter take their names from here, so a
-// key the game starts to keep is one the browser store reads, wipes and follows. The first
-// three are the design's; the others are ours.
+// key the game starts to keep is one the browser store follows. The first three are the
+// design's; the others are ours.
 namespace sleutel {
 
 inline constexpr std::string_view NummerSpel = "NummerSpel";

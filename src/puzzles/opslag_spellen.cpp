@@ -31,7 +31,7 @@ bool OpslagSpellen::Laad() {
   opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
   const int hoogste = store.Read(kGemaaktHoogste);
   hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
-  gemaakt_opgelost_.Lees(store, hoogste_gemaakt_);
+  gemaakt_opgelost_.Vergeet();
 
   // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
   // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
@@ -144,32 +144,31 @@ void OpslagSpellen::HerstartSpel() {
 }
 
 void OpslagSpellen::Herstart() {
-  scene::Store& store = Omgeving.store;
   // The store, not the field, says which puzzle this is.
-  Bord.SpelNummer = store.Read(kNummerSpel);
-  // The generated record of the puzzle to come survives the wipe: kept for a restart, made
-  // ahead for next.
-  Record gemaakt{Bord.SpelNummer};
-  bool houd = false;
-  if (gemaakt.Nummer > AantalPuzzels) {
-    houd = LeesGemaaktRecord(store, gemaakt.Nummer, gemaakt.Antwoord, gemaakt.Schijven);
-    if (!houd && vooruit_.Nummer == gemaakt.Nummer) {
-      gemaakt = vooruit_;
-      houd = true;
-    }
-  }
+  Bord.SpelNummer = Omgeving.store.Read(kNummerSpel);
   Wis(Bord.SpelNummer);
-  if (houd) BewaarGemaaktRecord(store, gemaakt.Nummer, gemaakt.Antwoord, gemaakt.Schijven);
   Omgeving.RequestReload();
 }
 
 void OpslagSpellen::Wis(int nummer) {
   scene::Store& store = Omgeving.store;
   const int kleur = store.Read(kSchermKleur);
-  store.DeleteAll();
+  for (int n = 1; n <= AantalStrepen; ++n) store.Delete(StandSleutel(n));
+  // An earlier build's count of the generated puzzles solved.
+  store.Delete(sleutel::GemaaktOpgelost);
+  store.Delete(sleutel::GemaaktGeteld);
+  // The generated record of the puzzle to come survives the wipe: kept for a restart, made
+  // ahead for next.
+  Record gemaakt{nummer};
+  if (nummer <= AantalPuzzels || !LeesGemaaktRecord(store, nummer, gemaakt.Antwoord, gemaakt.Schijven)) {
+    if (nummer > AantalPuzzels && vooruit_.Nummer == nummer) {
+      BewaarGemaaktRecord(store, nummer, vooruit_.Antwoord, vooruit_.Schijven);
+    } else {
+      WisGemaaktRecord(store);
+    }
+  }
   store.Write(kNummerSpel, nummer);
   store.Write(kSchermKleur, kleur);
-  BewaarOpgelost();
 }
 
 bool OpslagSpellen::StaatOpgeslagen(int lijn, int stand) const {
@@ -185,21 +184,13 @@ bool OpslagSpellen::IsOpgelost(int nummer) const {
 void OpslagSpellen::MarkeerOpgelost() {
   const int nummer = Bord.SpelNummer;
   if (nummer > AantalPuzzels) {
-    gemaakt_opgelost_.Markeer(Omgeving.store, nummer);
+    gemaakt_opgelost_.Markeer(nummer);
     return;
   }
   if (IsOpgelost(nummer) || nummer < 1) return;
-  opgelost_ |= std::uint64_t{1} << (nummer - 1);
+  // Into the key as it is stored by now, so that another tab's marks there stay.
   const int sleutel = (nummer - 1) / kPerSleutel;
-  Omgeving.store.Write(kOpgelost[sleutel], static_cast<int>(opgelost_ >> (sleutel * kPerSleutel) & kSleutelBits));
-}
-
-void OpslagSpellen::BewaarOpgelost() {
-  // Nothing solved yet leaves the store as the design's keys alone would.
-  for (int sleutel = 0; sleutel < 2; ++sleutel) {
-    const auto bits = static_cast<int>(opgelost_ >> (sleutel * kPerSleutel) & kSleutelBits);
-    if (bits != 0) Omgeving.store.Write(kOpgelost[sleutel], bits);
-  }
-  if (hoogste_gemaakt_ != 0) Omgeving.store.Write(kGemaaktHoogste, hoogste_gemaakt_);
-  gemaakt_opgelost_.Bewaar(Omgeving.store);
+  const int schuif = sleutel * kPerSleutel;
+  opgelost_ |= (LeesMarkering(Omgeving.store.Read(kOpgelost[sleutel])) << schuif) | std::uint64_t{1} << (nummer - 1);
+  Omgeving.store.Write(kOpgelost[sleutel], static_cast<int>(opgelost_ >> schuif & kSleutelBits));
 }

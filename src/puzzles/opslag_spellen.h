@@ -64,11 +64,10 @@ class OpslagSpellen {
  private:
   // The store wiped for the puzzle the store holds, and the scene reloaded.
   void Herstart();
-  // The one wipe: every line state and generated record goes; puzzle `nummer`, the colour
-  // scheme and the solved marks stay.
+  // The one wipe: every line state goes, and every generated record but puzzle `nummer`'s;
+  // puzzle `nummer` and the colour scheme are stored again. The solved marks and the highest
+  // generated puzzle reached are not touched, so no wipe costs more as the player gets on.
   void Wis(int nummer);
-  // The marks written again after the store was emptied.
-  void BewaarOpgelost();
   // Asks the platform's generation for puzzle `nummer`.
   void VraagRecord(int nummer);
   void OntvangRecord(int nummer, const std::string& tekst);
@@ -82,7 +81,7 @@ class OpslagSpellen {
 
   // The running scene's platform: its store and its reload.
   scene::Platform& Omgeving;
-  // Bit n - 1 for puzzle n; mirrors the two stored keys.
+  // Bit n - 1 for puzzle n; the two stored keys as read at the load and since marked.
   std::uint64_t opgelost_ = 0;
   // The generation's answer to a wait: a record's text, or an empty text for a failure.
   struct Antwoord {
@@ -98,8 +97,8 @@ class OpslagSpellen {
   Antwoord antwoord_;
   Record vooruit_;
   int mislukt_ = 0;
-  // Mirrors of our own keys, kept like the marks by every wipe: the highest generated puzzle
-  // reached, and the solved marks of the generated puzzles.
+  // Our own keys, which no wipe touches: the highest generated puzzle reached, and the solved
+  // marks of the generated puzzles.
   int hoogste_gemaakt_ = 0;
-  GemaaktMarkeringen gemaakt_opgelost_;
+  GemaaktMarkeringen gemaakt_opgelost_{Omgeving.store};
 };

@@ -16,6 +16,11 @@ void MemoryStore::Write(std::string_view key, int value) {
   }
 }
 
+void MemoryStore::Delete(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+
 std::vector<std::string> MemoryStore::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(values_.size());

@@ -1,5 +1,5 @@
-// The solved marks of the generated puzzles: 30 puzzles to a key, read as far as the highest
-// puzzle reached, and read sanely whatever the store holds.
+// The solved marks of the generated puzzles: 30 puzzles to a key, read as they are asked for
+// and sanely whatever the store holds, and never dropped for another stored number.
 #include "puzzles/gemaakt_markeringen.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
   EXPECT_EQ(GemaaktOpgelostSleutels, 33332);
   for (const Geval& g : gevallen) {
     scene::MemoryStore store;
-    GemaaktMarkeringen marks;
-    marks.Markeer(store, g.nummer);
+    GemaaktMarkeringen marks{store};
+    marks.Markeer(g.nummer);
     EXPECT_EQ(store.Keys(), std::vector<std::string>{Sleutel(g.sleutel)}) << g.nummer;
     EXPECT_EQ(store.Read(Sleutel(g.sleutel)), 1 << g.bit) << g.nummer;
     EXPECT_TRUE(marks.IsOpgelost(g.nummer)) << g.nummer;
@@ -37,15 +37,15 @@ TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
 
 TEST(GemaaktMarkeringen, OnlyGeneratedNumbersAreMarkedAndEachOnce) {
   scene::MemoryStore store;
-  GemaaktMarkeringen marks;
-  for (const int nummer : {52, 0, -7, HoogsteEindelozePuzzel + 1}) marks.Markeer(store, nummer);
+  GemaaktMarkeringen marks{store};
+  for (const int nummer : {52, 0, -7, HoogsteEindelozePuzzel + 1}) marks.Markeer(nummer);
   EXPECT_TRUE(store.Keys().empty());
-  marks.Markeer(store, 60);
-  store.Write(Sleutel(1), 0);
-  marks.Markeer(store, 60);
-  EXPECT_EQ(store.Read(Sleutel(1)), 0) << "marked already: nothing written";
-  marks.Markeer(store, 61);
+  marks.Markeer(60);
+  marks.Markeer(61);
   EXPECT_EQ(marks.Aantal(), 2);
+  store.Write(Sleutel(1), 0);
+  marks.Markeer(60);
+  EXPECT_EQ(store.Read(Sleutel(1)), 0) << "marked already: nothing written";
 }
 
 // Counts the reads of the marks' keys, to show how far a load reaches.
@@ -59,45 +59,41 @@ class TellendeStore : public scene::MemoryStore {
 };
 
 struct Opgeslagen {
-  int hoogste;                   // "GemaaktHoogste"
-  std::vector<int> sleutels;     // keys 1, 2, ...
-  int laatste;                   // the last key, 33332 (0: not written)
-  std::vector<int> gemarkeerd;   // the marked numbers among the probes
+  std::vector<int> sleutels;    // keys 1, 2, ...
+  int laatste;                  // the last key, 33332 (0: not written)
+  std::vector<int> gemarkeerd;  // the marked numbers among the probes
   int aantal;
-  int gelezen;                   // how many keys the load reads
 };
 
-void PrintTo(const Opgeslagen& g, std::ostream* os) { *os << "highest " << g.hoogste << ", " << g.sleutels.size() << " keys"; }
+void PrintTo(const Opgeslagen& g, std::ostream* os) { *os << g.sleutels.size() << " keys, last " << g.laatste; }
 
 const int kProeven[] = {53, 54, 82, 83, 84, 112, 113, 999990, HoogsteEindelozePuzzel};
 
-// A negative value is no mark of ours, bits past a key's 30 puzzles name no puzzle, and no
-// key is read past the one of the highest puzzle reached, nor past the last puzzle's.
+// A negative value is no mark of ours, bits past a key's 30 puzzles name no puzzle, and the
+// key past the last puzzle's is no key of ours.
 const Opgeslagen kOpgeslagen[] = {
-    {100, {-1, -5}, 0, {}, 0, 2},
-    {100, {1 << 30 | 1, 1 << 29 | 1 << 30}, 0, {53, 112}, 2, 2},
-    {82, {0x3fffffff, 1}, 0, {53, 54, 82}, 30, 1},
-    {83, {0, 0x7fffffff}, 0, {83, 84, 112}, 30, 2},
-    {0, {1}, 0, {}, 0, 0},
-    {52, {1}, 0, {}, 0, 0},
-    {HoogsteEindelozePuzzel, {2}, 1 << 17, {54, HoogsteEindelozePuzzel}, 2, GemaaktOpgelostSleutels},
-    {HoogsteEindelozePuzzel + 1, {1}, 1 << 17, {}, 0, 0},
-    {INT_MAX, {1}, 1 << 17, {}, 0, 0},
+    {{-1, -5}, 0, {}, 0},
+    {{1 << 30 | 1, 1 << 29 | 1 << 30}, 0, {53, 112}, 2},
+    {{0x3fffffff, 1}, 0, {53, 54, 82, 83}, 31},
+    {{0, 0x7fffffff}, 0, {83, 84, 112}, 30},
+    {{2}, 1 << 17, {54, HoogsteEindelozePuzzel}, 2},
+    {{}, -1, {}, 0},
 };
 
 class GemaaktOpgeslagen : public testing::TestWithParam<Opgeslagen> {};
 
-TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndOutliveAWipe) {
+TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndNoWipeTouchesThem) {
   const Opgeslagen& g = GetParam();
   TellendeStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
   OpslagSpellen voortgang{platform};
-  store.Write("GemaaktHoogste", g.hoogste);
+  store.Write("GemaaktHoogste", 100);
   for (std::size_t i = 0; i < g.sleutels.size(); ++i) store.Write(Sleutel(static_cast<int>(i) + 1), g.sleutels[i]);
   if (g.laatste != 0) store.Write(Sleutel(GemaaktOpgelostSleutels), g.laatste);
   store.Write(Sleutel(GemaaktOpgelostSleutels + 1), 1);
   store.Write("NummerSpel", 2);
+  const scene::MemoryStore opgeslagen = store;
   const auto gemarkeerd = [&voortgang] {
     std::vector<int> nummers;
     for (const int n : kProeven) {
@@ -107,15 +103,13 @@ TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndOutliveAWipe) {
   };
 
   voortgang.Laad();
-  EXPECT_EQ(store.gelezen, g.gelezen);
+  EXPECT_EQ(store.gelezen, 0) << "a load reads no mark";
   EXPECT_EQ(gemarkeerd(), g.gemarkeerd);
   EXPECT_EQ(voortgang.GemaaktOpgelost(), g.aantal);
-  // The wipe writes back only what loaded, within each key's 30 bits.
   voortgang.HerstartSpel();
-  for (const std::string& naam : store.Keys()) {
+  for (const std::string& naam : opgeslagen.Keys()) {
     if (naam.rfind(sleutel::GemaaktOpgelost, 0) != 0) continue;
-    EXPECT_GT(store.Read(naam), 0) << naam;
-    EXPECT_LT(store.Read(naam), 1 << 30) << naam;
+    EXPECT_EQ(store.Read(naam), opgeslagen.Read(naam)) << naam;
   }
   voortgang.Laad();
   EXPECT_EQ(gemarkeerd(), g.gemarkeerd);
@@ -123,5 +117,28 @@ TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndOutliveAWipe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gemaakt, GemaaktOpgeslagen, testing::ValuesIn(kOpgeslagen));
+
+// The highest puzzle reached, lowered or damaged, hides no mark and loses none to next.
+TEST(GemaaktMarkeringen, NoStoredHighestPuzzleDropsAMark) {
+  for (const int hoogste : {53, 0, -1, HoogsteEindelozePuzzel + 1, INT_MAX}) {
+    scene::MemoryStore store;
+    scene::FixedDevice device;
+    scene::Platform platform{store, device};
+    OpslagSpellen voortgang{platform};
+    store.Write("GemaaktHoogste", hoogste);
+    store.Write(Sleutel(1), 1 << 7);                          // 60
+    store.Write(Sleutel(33), 1 << 3);                         // 1016
+    store.Write(Sleutel(GemaaktOpgelostSleutels), 1 << 17);  // 1000000
+    store.Write("NummerSpel", 9);
+    for (int keer = 0; keer < 2; ++keer) {
+      voortgang.Laad();
+      for (const int n : {60, 1016, HoogsteEindelozePuzzel}) EXPECT_TRUE(voortgang.IsOpgelost(n)) << hoogste << ": " << n;
+      EXPECT_EQ(voortgang.GemaaktOpgelost(), 3) << hoogste;
+      voortgang.SpelVooruit();
+    }
+    EXPECT_EQ(store.Read(Sleutel(33)), 1 << 3) << hoogste;
+    EXPECT_EQ(store.Read(Sleutel(GemaaktOpgelostSleutels)), 1 << 17) << hoogste;
+  }
+}
 
 }  // namespace

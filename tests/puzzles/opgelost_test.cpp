@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/directe_generatie.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 
@@ -131,15 +132,56 @@ TEST_P(OpgelostGeval, BadStoredMarksLoadSanely) {
   store.Write("OpgelostHoog", g.hoog);
   voortgang.Laad();
   EXPECT_EQ(Gemarkeerd(), g.gemarkeerd);
-  // The wipe writes back only what loaded.
+  // The wipe leaves them as they are, and they load the same again.
   voortgang.HerstartSpel();
+  EXPECT_EQ(store.Read("OpgelostLaag"), g.laag);
+  EXPECT_EQ(store.Read("OpgelostHoog"), g.hoog);
   voortgang.Laad();
   EXPECT_EQ(Gemarkeerd(), g.gemarkeerd);
-  EXPECT_GE(store.Read("OpgelostLaag"), 0);
-  EXPECT_LT(store.Read("OpgelostLaag"), 1 << 26);
-  EXPECT_LT(store.Read("OpgelostHoog"), 1 << 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opgelost, OpgelostGeval, testing::ValuesIn(kBadMarks));
+
+// Two tabs on one store, each with the word as it read it, solve one puzzle each at nearly
+// the same moment: both marks stay, in every key the marks are kept in.
+TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
+  struct Geval {
+    int a, b;
+    const char* sleutel;
+    int woord;
+  };
+  const Geval gevallen[] = {{10, 11, "OpgelostLaag", 1 << 9 | 1 << 10},
+                            {30, 31, "OpgelostHoog", 1 << 3 | 1 << 4},
+                            {60, 61, "GemaaktOpgelost1", 1 << 7 | 1 << 8}};
+  for (const Geval& g : gevallen) {
+    scene::MemoryStore store;
+    scene::FixedDevice device;
+    DirecteGeneratie generatie;
+    scene::Platform platform_a{store, device};
+    scene::Platform platform_b{store, device};
+    platform_a.generation = &generatie;
+    platform_b.generation = &generatie;
+    OpslagSpellen a{platform_a};
+    OpslagSpellen b{platform_b};
+    store.Write("NummerSpel", g.a);
+    ASSERT_TRUE(a.Laad());
+    store.Write("NummerSpel", g.b);
+    ASSERT_TRUE(b.Laad());
+    // Each tab has read its marks: the list was open in both.
+    EXPECT_EQ(a.GemaaktOpgelost() + b.GemaaktOpgelost(), 0);
+    EXPECT_FALSE(a.IsOpgelost(g.b) || b.IsOpgelost(g.a));
+
+    a.MarkeerOpgelost();
+    b.MarkeerOpgelost();
+    EXPECT_EQ(store.Read(g.sleutel), g.woord) << g.sleutel;
+    EXPECT_TRUE(b.IsOpgelost(g.a)) << "the merge shows the other tab's mark too";
+    a.HerstartSpel();
+    scene::Platform platform_c{store, device};
+    platform_c.generation = &generatie;
+    OpslagSpellen c{platform_c};
+    c.Laad();
+    EXPECT_TRUE(c.IsOpgelost(g.a) && c.IsOpgelost(g.b)) << g.sleutel;
+  }
+}
 
 }  // namespace

@@ -54,9 +54,8 @@ TEST(OpslagSleutels, TheGamesNamesAndNoOthers) {
   EXPECT_EQ(sleutel::Genummerd(sleutel::StandStatus, 810), "StandStatus810");
 }
 
-// What the browser store reads, wipes and follows is this list, so a name the game starts to
-// write without adding it here would be left behind by a restart and not followed by other
-// tabs: every name a play writes must be on it.
+// What the browser store follows is this list, so a name the game starts to write without
+// adding it here would not be followed by other tabs: every name a play writes must be on it.
 TEST(OpslagSleutels, EveryNameAPlayWritesIsOnTheList) {
   SpelOpBal spel;
   std::set<std::string> geschreven;

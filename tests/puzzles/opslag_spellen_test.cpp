@@ -170,7 +170,8 @@ TEST_F(OpslagTest, ChangingPuzzleKeepsOnlyTheNumberAndTheColour) {
     Stand(700, 2);
     store.Write("IetsAnders", 9);
     (voortgang.*wissel)();
-    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"NummerSpel", "SchermKleur"}));
+    // A name the game never writes is not the game's to delete, as in the browser.
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"IetsAnders", "NummerSpel", "SchermKleur"}));
     EXPECT_EQ(store.Read("SchermKleur"), 4);
   }
 }

@@ -2,9 +2,7 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "puzzles/opslag_sleutels.h"
 
@@ -63,31 +61,6 @@ EM_JS(int, js_storage_remove, (const char* key), {
   }
 });
 
-// The number of stored names, or -1 when storage throws.
-EM_JS(int, js_storage_count, (), {
-  try {
-    return localStorage.length;
-  } catch (e) {
-    return -1;
-  }
-});
-
-// The index-th stored name as malloc'd UTF-8 of *length bytes; null when storage throws or
-// the name is gone.
-EM_JS(char*, js_storage_name, (int index, int* length), {
-  try {
-    const name = localStorage.key(index);
-    if (name === null) return 0;
-    const size = lengthBytesUTF8(name);
-    const text = _malloc(size + 1);
-    stringToUTF8(name, text, size + 1);
-    HEAP32[length >> 2] = size;
-    return text;
-  } catch (e) {
-    return 0;
-  }
-});
-
 // Only the local storage's events: session storage is not the game's.
 EM_JS(void, js_follow_other_tabs, (WebStore* store), {
   addEventListener("storage", (event) => {
@@ -105,22 +78,6 @@ EM_JS(void, js_show_not_kept, (), {
   const note = document.getElementById("not-kept");
   if (note) note.hidden = false;
 });
-
-// The game's names among the stored ones, or false when storage throws. Names are collected
-// before any is removed, since removing renumbers the rest.
-bool FindGameKeys(std::vector<std::string>& keys) {
-  const int count = js_storage_count();
-  if (count < 0) return false;
-  for (int i = 0; i < count; ++i) {
-    int length = 0;
-    char* text = js_storage_name(i, &length);
-    if (text == nullptr) return false;
-    std::string name(text, static_cast<std::size_t>(length));
-    std::free(text);
-    if (sleutel::IsVanHetSpel(name)) keys.push_back(std::move(name));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -156,15 +113,12 @@ void WebStore::Write(std::string_view key, int value) {
   if (js_storage_write(name.c_str(), value) == 0) LoseDurability();
 }
 
-void WebStore::DeleteAll() {
-  // Memory is emptied too, so a value deleted here cannot come back from the session cache.
-  memory_.DeleteAll();
+void WebStore::Delete(std::string_view key) {
+  // Held in memory as deleted, so that the value cannot come back from the session cache.
+  memory_.Write(key, 0);
   if (!durable_) return;
-  std::vector<std::string> keys;
-  if (!FindGameKeys(keys)) return LoseDurability();
-  for (const std::string& key : keys) {
-    if (js_storage_remove(key.c_str()) == 0) return LoseDurability();
-  }
+  const std::string name(key);
+  if (js_storage_remove(name.c_str()) == 0) LoseDurability();
 }
 
 void WebStore::NoteOutsideChange(const char* key) {

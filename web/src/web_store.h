@@ -12,7 +12,7 @@ class WebStore : public scene::Store {
   WebStore();
   int Read(std::string_view key) const override;
   void Write(std::string_view key, int value) override;
-  void DeleteAll() override;
+  void Delete(std::string_view key) override;
 
   // True once when another tab's changes to the game's keys have settled: the scene has to
   // be started again to show them.
