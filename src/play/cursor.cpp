@@ -1,0 +1,136 @@
+#include "play/cursor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "board/icosaeder.h"
+#include "board/topologie.h"
+
+namespace {
+
+std::array<scene::Vec3, 273> SchijfPlaatsen() {
+  const auto& driehoeken = KleineDriehoeken();
+  const auto& punten = WandelCoordinaten();
+  auto opBal = [](Punt3 p) { return scene::Normalized(scene::Vec3{p.x, p.y, p.z}) * kCursorBalStraal; };
+  std::array<scene::Vec3, 273> plaats{};
+  // A small triangle's disc sits over the sum of its corners' midpoints, which is the sum of
+  // its corners; the point discs over their own walk coordinates.
+  for (int t = 1; t <= 180; ++t) {
+    const Punt3 a = punten[driehoeken[t].Hoek1];
+    const Punt3 b = punten[driehoeken[t].Hoek2];
+    const Punt3 c = punten[driehoeken[t].Hoek3];
+    plaats[t] = opBal({a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z});
+  }
+  for (int d = 181; d <= AantalSchijven; ++d) plaats[d] = opBal(punten[d]);
+  return plaats;
+}
+
+std::array<scene::Vec3, 811> Middens() {
+  const Topologie& t = DeTopologie();
+  const auto plaats = SchijfPlaatsen();
+  std::array<scene::Vec3, 811> midden{};
+  for (int n = 1; n <= AantalStrepen; ++n) {
+    const auto [d, e] = t.StreepSchijven[n];
+    const auto [rb, lb] = t.StreepEinden[n];
+    const scene::Vec3 re = (plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3);
+    const scene::Vec3 le = (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3);
+    midden[n] = (re + le) * 0.5F;
+  }
+  return midden;
+}
+
+// The lines around a disc: six for a hexagon, five for a pentagon.
+template <class F>
+void VoorLijnenVan(int schijf, F f) {
+  const Topologie& t = DeTopologie();
+  if (schijf <= AantalZeshoeken) {
+    for (int lijn : t.SchijfStreepArray[schijf]) f(lijn);
+  } else {
+    for (int lijn : t.HoekStreepArray[schijf - AantalZeshoeken]) f(lijn);
+  }
+}
+
+scene::Vec2 PijlRichting(Pijl pijl) {
+  switch (pijl) {
+    case Pijl::Op: return {0, 1};
+    case Pijl::Neer: return {0, -1};
+    case Pijl::Links: return {-1, 0};
+    case Pijl::Rechts: return {1, 0};
+  }
+  return {};
+}
+
+bool IsOpen(const BordStand& bord, int schijf) {
+  const int getal = bord.SchijfWaarden[schijf];
+  return getal >= 0 && getal <= 5 && DikkeLijnen(bord, schijf) != getal;
+}
+
+}  // namespace
+
+const std::array<scene::Vec3, 811>& StreepMiddens() {
+  static const std::array<scene::Vec3, 811> middens = Middens();
+  return middens;
+}
+
+scene::Vec2 OpScherm(const CursorZicht& zicht, scene::Vec3 opBal) {
+  const scene::Vec3 wereld = scene::Rotate(zicht.bal, opBal);
+  const scene::Vec3 d = scene::Rotate(scene::Conjugate(zicht.camera.rotation), wereld - zicht.camera.position);
+  // The camera looks along its -z; everything of the ball lies ahead of it.
+  return {d.x / -d.z, d.y / -d.z};
+}
+
+int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
+  const auto& midden = StreepMiddens();
+  const scene::Vec2 van = OpScherm(zicht, midden[lijn]);
+  const scene::Vec2 richting = PijlRichting(pijl);
+  // Within 70 degrees of the arrow, the nearest line wins, counted longer the further it lies
+  // off the arrow: the line just beside beats one across a disc in a straighter line, which
+  // would leave lines that no arrow ever reaches.
+  float beste = std::numeric_limits<float>::max();
+  int gekozen = lijn;
+  const auto& schijven = DeTopologie().StreepSchijven[lijn];
+  for (int schijf : schijven) {
+    VoorLijnenVan(schijf, [&](int kandidaat) {
+      if (kandidaat == lijn || kandidaat == 0) return;
+      const scene::Vec2 naar = OpScherm(zicht, midden[kandidaat]);
+      const float dx = naar.x - van.x, dy = naar.y - van.y;
+      const float lengte = std::hypot(dx, dy);
+      if (lengte <= 0) return;
+      const float cosinus = (dx * richting.x + dy * richting.y) / lengte;
+      if (cosinus < 0.342F) return;  // cos 70°
+      const float maat = lengte * (1 + 4 * (1 - cosinus));
+      if (maat < beste) beste = maat, gekozen = kandidaat;
+    });
+  }
+  return gekozen;
+}
+
+scene::Quat CursorInBeeld(scene::Quat bal, int lijn, const scene::Camera& camera) {
+  const scene::Vec3 nu = scene::Rotate(bal, StreepMiddens()[lijn]);
+  return scene::Normalized(scene::FromTo(nu, camera.position) * bal);
+}
+
+int DikkeLijnen(const BordStand& bord, int schijf) {
+  int dik = 0;
+  VoorLijnenVan(schijf, [&](int lijn) { dik += lijn != 0 && bord.SpeelWaarden[lijn] == LijnStand::Dik ? 1 : 0; });
+  return dik;
+}
+
+int VolgendOpenCijfer(const BordStand& bord, int vanaf, bool vooruit) {
+  for (int stap = 1; stap <= AantalZeshoeken; ++stap) {
+    // Discs 1..260 around, starting next to `vanaf` (pentagons carry no number).
+    const int rond = ((vanaf - 1 + (vooruit ? stap : -stap)) % AantalZeshoeken + AantalZeshoeken) % AantalZeshoeken;
+    if (IsOpen(bord, rond + 1)) return rond + 1;
+  }
+  return 0;
+}
+
+int CursorLijnVan(const BordStand& bord, int schijf) {
+  int eerste = 0, dun = 0;
+  VoorLijnenVan(schijf, [&](int lijn) {
+    if (lijn == 0) return;
+    if (eerste == 0) eerste = lijn;
+    if (dun == 0 && bord.SpeelWaarden[lijn] == LijnStand::Dun) dun = lijn;
+  });
+  return dun != 0 ? dun : eerste;
+}
