@@ -1,5 +1,6 @@
 #include "puzzles/catalogus.h"
 
+#include "board/topologie.h"
 #include "puzzles/catalogus_records.h"
 
 namespace {
@@ -17,9 +18,11 @@ bool SelecteerPuzzel(int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   }
   schijven.fill(BlancoSchijf);
   schijven[0] = 0;
+  const Topologie& t = DeTopologie();
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    const char c = record.Cijfers[d - 1];
-    if (c != '.') schijven[d] = c - '0';
+    if ((HexWaarde(record.Getoond[(d - 1) / 4]) >> ((d - 1) % 4) & 1) == 0) continue;
+    schijven[d] = 0;
+    for (int lijn : t.SchijfStreepArray[d]) schijven[d] += antwoord[lijn];
   }
   return true;
 }

@@ -4,25 +4,27 @@
 
 namespace {
 
-std::string Cijfers(const SchijfRij& schijven) {
+// Four flags to a hexadecimal digit, the lowest bit the lowest number.
+template <class Rij>
+std::string Hex(const Rij& rij, int tot, int tekens, bool (*gezet)(int waarde)) {
   std::string tekst;
-  for (int d = 1; d <= AantalZeshoeken; ++d) {
-    tekst += schijven[d] <= 5 ? static_cast<char>('0' + schijven[d]) : '.';
-  }
-  return tekst;
-}
-
-std::string Antwoord(const AntwoordRij& antwoord) {
-  std::string tekst;
-  for (int i = 0; i < AntwoordTekens; ++i) {
+  for (int i = 0; i < tekens; ++i) {
     int cijfer = 0;
     for (int bit = 0; bit < 4; ++bit) {
       const int n = 4 * i + bit + 1;
-      if (n <= AantalStrepen && antwoord[n] == 1) cijfer |= 1 << bit;
+      if (n <= tot && gezet(rij[n])) cijfer |= 1 << bit;
     }
     tekst += "0123456789abcdef"[cijfer];
   }
   return tekst;
+}
+
+std::string Getoond(const SchijfRij& schijven) {
+  return Hex(schijven, AantalZeshoeken, GetoondTekens, [](int waarde) { return waarde <= 5; });
+}
+
+std::string Antwoord(const AntwoordRij& antwoord) {
+  return Hex(antwoord, AantalStrepen, AntwoordTekens, [](int waarde) { return waarde == 1; });
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ std::string SchrijfRecordBestand(const std::vector<PuzzelGegevens>& records,
       "// clang-format off\n"
       "const PuzzelRecord PuzzelRecords[] = {\n";
   for (const PuzzelGegevens& record : records) {
-    tekst += "    {\"" + Cijfers(record.Schijven) + "\",\n     \"" + Antwoord(record.Antwoord) + "\"},\n";
+    tekst += "    {\"" + Getoond(record.Schijven) + "\",\n     \"" + Antwoord(record.Antwoord) + "\"},\n";
   }
   tekst += "};\n// clang-format on\n\nconst int AantalRecords = " + std::to_string(records.size()) +
            ";\n\nconst std::array<std::uint8_t, AantalPuzzels> RecordVanPuzzel = {";
