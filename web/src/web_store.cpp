@@ -85,8 +85,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_storage_changed(WebStore* store, co
   store->NoteOutsideChange(key);
 }
 
-WebStore::WebStore() : durable_(js_storage_open() == 1) {
-  if (durable_) {
+WebStore::WebStore() : readable_(js_storage_open() == 1), writable_(readable_) {
+  if (writable_) {
     js_follow_other_tabs(this);
   } else {
     js_show_not_kept();
@@ -94,12 +94,12 @@ WebStore::WebStore() : durable_(js_storage_open() == 1) {
 }
 
 int WebStore::Read(std::string_view key) const {
-  if (memory_.Has(key) || !durable_) return memory_.Read(key);
+  if (memory_.Has(key) || !readable_) return memory_.Read(key);
   const std::string name(key);
   int value = 0;
-  const int found = js_storage_read(name.c_str(), &value);
-  if (found < 0) {
-    LoseDurability();
+  if (js_storage_read(name.c_str(), &value) < 0) {
+    readable_ = false;
+    LoseWrites();
     return 0;
   }
   memory_.Write(key, value);
@@ -108,22 +108,23 @@ int WebStore::Read(std::string_view key) const {
 
 void WebStore::Write(std::string_view key, int value) {
   memory_.Write(key, value);
-  if (!durable_) return;
+  if (!writable_) return;
   const std::string name(key);
-  if (js_storage_write(name.c_str(), value) == 0) LoseDurability();
+  if (js_storage_write(name.c_str(), value) == 0) LoseWrites();
 }
 
 void WebStore::Delete(std::string_view key) {
-  // Held in memory as deleted, so that the value cannot come back from the session cache.
+  // Held in memory as deleted, so that the value cannot come back from the session cache or,
+  // once writes fail, from storage.
   memory_.Write(key, 0);
-  if (!durable_) return;
+  if (!writable_) return;
   const std::string name(key);
-  if (js_storage_remove(name.c_str()) == 0) LoseDurability();
+  if (js_storage_remove(name.c_str()) == 0) LoseWrites();
 }
 
 void WebStore::NoteOutsideChange(const char* key) {
-  // A store that lost its storage plays on from memory alone and follows nobody.
-  if (!durable_ || (key != nullptr && !sleutel::IsVanHetSpel(key))) return;
+  // A store whose writes fail holds what storage lacks, and follows nobody.
+  if (!writable_ || (key != nullptr && !sleutel::IsVanHetSpel(key))) return;
   outside_change_ms_ = emscripten_get_now();
   // What this tab remembers may be what the other tab has changed: from now on every value is
   // read afresh, so that an undo before the board is read again sees the other tab's line.
@@ -136,7 +137,7 @@ bool WebStore::TakeOutsideChange() {
   return true;
 }
 
-void WebStore::LoseDurability() const {
-  durable_ = false;
-  js_show_not_kept();
+void WebStore::LoseWrites() const {
+  if (writable_) js_show_not_kept();
+  writable_ = false;
 }

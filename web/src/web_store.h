@@ -5,7 +5,8 @@
 
 // The game's named integers in localStorage, each under its own name and written at once.
 // When storage is missing or refuses a read, write or removal, play goes on from memory and
-// the player is told once that progress will not be kept. Other tabs of the game share the
+// the player is told once that progress will not be kept. A refused write or removal changes
+// no other value: a name this session has not written is still read from storage. Other tabs of the game share the
 // storage: their changes to the game's keys make this tab read its board again.
 class WebStore : public scene::Store {
  public:
@@ -23,11 +24,15 @@ class WebStore : public scene::Store {
   void NoteOutsideChange(const char* key);
 
  private:
-  void LoseDurability() const;
+  // From the first refused write or removal on, values are kept in memory only.
+  void LoseWrites() const;
 
-  // Everything read or written this session, so that a storage failure loses nothing.
+  // Everything read, written or deleted this session (a deleted name as 0), which answers
+  // every later read of it, so that a storage failure loses nothing.
   mutable scene::MemoryStore memory_;
-  mutable bool durable_;
+  // Storage answers reads; storage takes writes and removals.
+  mutable bool readable_;
+  mutable bool writable_;
   // Page time of the latest outside change not yet taken; below 0 when there is none.
   double outside_change_ms_ = -1;
 };
