@@ -94,7 +94,10 @@ WebStore::WebStore() : readable_(js_storage_open() == 1), writable_(readable_) {
 }
 
 int WebStore::Read(std::string_view key) const {
-  if (memory_.Has(key) || !readable_) return memory_.Read(key);
+  // While storage takes writes it is read every time: another tab may have written since, and
+  // a solved mark is merged into the word as stored by now. Memory answers only for what
+  // storage cannot.
+  if (!readable_ || (!writable_ && memory_.Has(key))) return memory_.Read(key);
   const std::string name(key);
   int value = 0;
   if (js_storage_read(name.c_str(), &value) < 0) {
@@ -126,9 +129,6 @@ void WebStore::NoteOutsideChange(const char* key) {
   // A store whose writes fail holds what storage lacks, and follows nobody.
   if (!writable_ || (key != nullptr && !sleutel::IsVanHetSpel(key))) return;
   outside_change_ms_ = emscripten_get_now();
-  // What this tab remembers may be what the other tab has changed: from now on every value is
-  // read afresh, so that an undo before the board is read again sees the other tab's line.
-  memory_.DeleteAll();
 }
 
 bool WebStore::TakeOutsideChange() {

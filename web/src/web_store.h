@@ -28,7 +28,7 @@ class WebStore : public scene::Store {
   void LoseWrites() const;
 
   // Everything read, written or deleted this session (a deleted name as 0), which answers
-  // every later read of it, so that a storage failure loses nothing.
+  // the reads storage cannot, so that a storage failure loses nothing.
   mutable scene::MemoryStore memory_;
   // Storage answers reads; storage takes writes and removals.
   mutable bool readable_;

@@ -1,3 +1,5 @@
+// The store under faults a player does not see coming: storage that fills up, and two tabs
+// that write the same key at nearly the same moment.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {Game, newPhone, SHAPE, useBrowserAndSite} from "./harness.mjs";
@@ -46,3 +48,47 @@ for (const key of ["GemaaktRecord20", "GemaaktControle"]) {
     await context.close();
   });
 }
+
+// A tab whose storage events are held back, as they are for the moment between another tab's
+// write and the event's arrival.
+function deafInTab() {
+  if (location.hash !== "#deaf") return;
+  const add = window.addEventListener;
+  window.addEventListener = function (type, ...rest) {
+    if (type !== "storage") return add.call(this, type, ...rest);
+  };
+}
+
+// Puzzle `number` in the tab, its answer drawn but for the first answer line, which is returned.
+async function oneLineFromSolved(game, number) {
+  await game.page.evaluate((n) => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith("StandStatus")) localStorage.removeItem(key);
+    localStorage.setItem("NummerSpel", String(n));
+  }, number);
+  await game.reload();
+  const last = await game.page.evaluate(() => {
+    const lines = Array.from({length: 810}, (_, i) => i + 1).filter((n) => Module._quorbel_test_answer(n) === 1);
+    for (const n of lines.slice(1)) localStorage.setItem(`StandStatus${n}`, "1");
+    return lines[0];
+  });
+  await game.reload();
+  return last;
+}
+
+test("two tabs solving puzzles 10 and 11 at nearly the same moment both keep their mark", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(deafInTab);
+  await context.addInitScript(() => { if (localStorage.getItem("SchermKleur") === null) localStorage.setItem("SchermKleur", "3"); });
+  const b = await Game.open(context, `${env.site.address}#deaf`);
+  const lastB = await oneLineFromSolved(b, 11);
+  const a = await Game.open(context, env.site.address);
+  const lastA = await oneLineFromSolved(a, 10);
+
+  await a.tapLine(lastA);
+  assert.equal(await a.probe("errors"), 0, "tab A solved puzzle 10");
+  await b.tapLine(lastB);
+  assert.equal(await b.probe("errors"), 0, "tab B solved puzzle 11");
+  assert.equal(await a.page.evaluate(() => localStorage.getItem("OpgelostLaag")), String(1 << 9 | 1 << 10));
+  assert.deepEqual([...a.problems, ...b.problems], []);
+  await context.close();
+});
