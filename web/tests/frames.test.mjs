@@ -208,9 +208,10 @@ test("the start waits for the page's first paint even when the WebAssembly is re
       return getContext.apply(this, args);
     };
   });
-  // The style sheet holds the page's first rendering back until the WebAssembly is long compiled.
+  // The style sheet holds the page's first rendering back until the WebAssembly is compiled,
+  // however long that takes on a busy machine.
   await context.route("**/style.css", async (route) => {
-    await new Promise((done) => setTimeout(done, 1500));
+    await route.request().frame().page().waitForFunction(() => window.seen.compiled !== undefined, null, {polling: 20, timeout: 60000});
     await route.continue();
   });
   const game = await Game.open(context, env.site.address);

@@ -53,10 +53,13 @@ test("the privacy page carries the game page's policy, which holds on a host tha
   await context.addInitScript(recordViolations);
   // A plain static host: the same files, no policy header.
   await context.route("**/*", async (route) => {
-    const response = await route.fetch();
+    // A page closed while its requests are on their way leaves them nowhere to go; on a busy
+    // machine some still are.
+    const response = await route.fetch().catch(() => null);
+    if (response === null) return;
     const headers = response.headers();
     delete headers["content-security-policy"];
-    await route.fulfill({response, headers});
+    await route.fulfill({response, headers}).catch(() => {});
   });
   const policies = [];
   for (const name of ["", "privacy.html"]) {
