@@ -17,7 +17,9 @@ void SpelOpzet::Start() {
   DeSchijven.fill(kLeeg);
   for (auto& rij : StreepVerzameling) rij.fill(kLeeg);
   CijferSchijf.fill(kLeeg);
-  Streng = StrengWerk{};
+  // The scene has assigned the ball and its pieces' materials by now.
+  hint_.emplace(platform_, HintSpeler::Beeld{Centrum, &StreepVerzameling, FoutRood, GoedGeel},
+                [this](const HintDoel& doel) { BeeindigHint(doel); });
   BouwKlaar = false;
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "board/bord.h"
@@ -8,6 +9,7 @@
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/bal_bouw.h"
+#include "screens/hint_speler.h"
 #include "screens/streep_actie.h"
 
 // The controller of the game scene: builds the ball frame by frame, owns the board's scene
@@ -68,12 +70,6 @@ class SpelOpzet {
   int SchermKleur = 0;
   float GoedGehalte = 0;
 
-  // Hint target and working values; the strand stage's (OS, StreepKleur, StrengEinde,
-  // StreepKleurArray) are kept in Streng so the search allocates nothing.
-  int STNR = 0, FTST = 0, GDST = 0;
-  Handle ZetKleur = scene::kNone;
-  float DraaiX = 0, DraaiY = 0, DraaiZ = 0, HoogteY = 0;
-  StrengWerk Streng;
 
   // Scene start (frame 0): allocates the board's arrays and starts the build chain.
   void Start();
@@ -102,12 +98,12 @@ class SpelOpzet {
   void MaakOngedaan();
   void DoeOpnieuw();
 
-  // Hints.
+  // Hints: the board and both buttons closed, the search, and the hint found played by the
+  // hint player; the end gives them back.
   void ToonHint();
-  void ZetHintPunt();
-  void ZetHintStreep();
-  void FouteLijnCorrectie();
   void EindeHintProcedure();
+  // The hint being played and the strand stage's working values, made at scene start.
+  const HintSpeler& Hint() const { return *hint_; }
 
   // Screens, colours and links.
   void PresenteerMenu();
@@ -160,14 +156,12 @@ class SpelOpzet {
   // the step, the look the board's state calls for.
   void ZetStapLijn(int lijn, int stand);
   void ToonStand();
-  // The hint found by the search, played as its animation; its change applied at the end.
-  void StartHint(const HintDoel& doel);
-  // A bullet or thick-line hint: the turn, then `stuk` blinks in yellow, then the change.
-  void KnipperEnZet(const HintDoel& doel, Handle stuk);
+  // The hint player's last act: the hint's change applied and shown.
   void BeeindigHint(const HintDoel& doel);
 
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
+  std::optional<HintSpeler> hint_;
   std::vector<StreepActie> handlers_;
   // The solved look has hidden thin lines, bullets and numbers that the lines' states show.
   bool opgelost_getoond_ = false;

@@ -3,33 +3,11 @@
 void SpelOpzet::ToonHint() {
   platform_.scene.SetShown(BlokkadeVoorgrond, true);
   KnoppenBruikbaar(false);
-  if (const HintDoel doel = ZoekHint(voortgang_.Bord, DeTopologie(), Streng); Gevonden(doel)) {
-    StartHint(doel);
-    return;
-  }
+  if (hint_->ZoekEnSpeel(voortgang_.Bord)) return;
   // Nothing found: the board opens again, a solved one too, as a tap leaves a solved board
   // open until the menu closes it.
   platform_.scene.SetShown(BlokkadeVoorgrond, false);
   KnoppenBruikbaar(true);
-}
-
-void SpelOpzet::StartHint(const HintDoel& doel) {
-  STNR = doel.STNR;
-  switch (doel.Soort) {
-    case HintSoort::Geen:
-      return;
-    case HintSoort::Punt:
-      ZetHintPunt();
-      return;
-    case HintSoort::Streep:
-      ZetHintStreep();
-      return;
-    case HintSoort::Correctie:
-      FTST = doel.FTST;
-      GDST = doel.GDST;
-      FouteLijnCorrectie();
-      return;
-  }
 }
 
 void SpelOpzet::BeeindigHint(const HintDoel& doel) {

@@ -87,8 +87,8 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   const auto* laatste = dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(AantalStrepen, 3)));
   EXPECT_EQ(laatste->BS1, 180);
   EXPECT_EQ(laatste->BS2, 272);
-  EXPECT_EQ(o.Streng.StreepKleur, 0);
-  for (int x : o.Streng.StreepKleurArray) EXPECT_EQ(x, 0);
+  EXPECT_EQ(o.Hint().Streng().StreepKleur, 0);
+  for (int x : o.Hint().Streng().StreepKleurArray) EXPECT_EQ(x, 0);
 }
 
 TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {

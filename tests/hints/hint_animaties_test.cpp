@@ -24,7 +24,7 @@ TEST_F(HintAnimatie, ABulletHintBlinksInYellowThenSetsAndStoresTheBullet) {
   spel.Hint();
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
-  EXPECT_EQ(spel.Opzet().STNR, kO);
+  EXPECT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
 
   spel.WachtOpHint();
   EXPECT_EQ(spel.Stand(kO), 2);
@@ -73,8 +73,8 @@ TEST_P(Correctie, RedThenYellowThenTheRightState) {
   for (int i = 0; i < c.tikken; ++i) spel.Tik(lijn);
   const int fouten = spel.Bord().FoutTeller;
   spel.Hint();
-  EXPECT_EQ(spel.Opzet().FTST, c.fout);
-  EXPECT_EQ(spel.Opzet().GDST, c.goed);
+  EXPECT_EQ(spel.Opzet().Hint().Werk().FTST, c.fout);
+  EXPECT_EQ(spel.Opzet().Hint().Werk().GDST, c.goed);
   spel.WachtOpHint();
   EXPECT_EQ(spel.Stand(lijn), c.goed);
   EXPECT_EQ(spel.Opgeslagen(lijn), c.goed);
@@ -140,7 +140,7 @@ TEST(HintRace, ATapOnTheLineWhileAHintRunsCountsForNothing) {
     spel.Tik(kB);
     if (vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
     spel.Hint();
-    ASSERT_EQ(spel.Opzet().STNR, kO);
+    ASSERT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
     if (!vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
     spel.platform.PressEnd(0, {10, 10});
     EXPECT_EQ(spel.Stand(kO), LijnStand::Dun) << vingerEerst;
@@ -179,7 +179,7 @@ TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
   spel.WachtOpHint();
   ASSERT_EQ(spel.Bord().FoutTeller, 1);
   spel.Hint();  // one answer line missing: the strand stage draws it
-  EXPECT_EQ(spel.Opzet().STNR, 700);
+  EXPECT_EQ(spel.Opzet().Hint().Werk().STNR, 700);
   spel.WachtOpHint();
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_TRUE(spel.Geblokkeerd());

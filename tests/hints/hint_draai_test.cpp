@@ -18,14 +18,16 @@ class HintDraaiTest : public testing::Test {
     g().SetWorldPosition(h, p);
     return h;
   }
-  int Stappen(scene::Handle stuk) {
-    HintDraai draai(o(), stuk, 0.01);
+  HintDraai Draai(scene::Handle stuk) { return HintDraai(spel.platform, o().Centrum, stuk, 0.01); }
+  int Stappen(scene::Handle stuk, HintDraai::Waarden* stand = nullptr) {
+    HintDraai draai = Draai(stuk);
     scene::Resume verder;
     int n = 0;
     while (draai.Stap(verder)) {
       EXPECT_EQ(verder.kind, scene::Resume::Kind::AfterSeconds);
       ++n;
     }
+    if (stand != nullptr) *stand = draai.Stand();
     return n;
   }
   SpelOpBal spel;
@@ -37,7 +39,7 @@ TEST_F(HintDraaiTest, TurnIsAboutWorldZFirstThenWorldXRightHanded) {
   const scene::Vec3 p{1.5F, -2.0F, 3.0F};
   const scene::Handle stuk = StukOp(p);
   const float a = 20, c = 35;
-  DraaiBal(o(), a, c);
+  DraaiBal(g(), o().Centrum, a, c);
   const float ct = std::cos(c * kPi / 180), st = std::sin(c * kPi / 180);
   const scene::Vec3 z{p.x * ct - p.y * st, p.x * st + p.y * ct, p.z};
   const float ca = std::cos(a * kPi / 180), sa = std::sin(a * kPi / 180);
@@ -51,7 +53,7 @@ TEST_F(HintDraaiTest, TurnIsAboutWorldZFirstThenWorldXRightHanded) {
 TEST_F(HintDraaiTest, TurningByMinusZAndXLiftsAPiece) {
   const scene::Vec3 p{2.0F, 1.0F, -4.0F};
   const scene::Handle stuk = StukOp(p);
-  DraaiBal(o(), -p.z, p.x);
+  DraaiBal(g(), o().Centrum, -p.z, p.x);
   EXPECT_GT(g().WorldPosition(stuk).y, p.y);
 }
 
@@ -67,22 +69,23 @@ TEST_F(HintDraaiTest, APieceThatKeepsRisingStopsAfterEightySteps) {
 TEST_F(HintDraaiTest, TurningStopsOnceAStepLowersThePiece) {
   // Inside the ball it never gets above 4.8: it rises over its top and starts to fall.
   const scene::Handle stuk = StukOp({1.5F, 1.0F, -1.0F});
-  const int n = Stappen(stuk);
+  HintDraai::Waarden stand;
+  const int n = Stappen(stuk, &stand);
   EXPECT_GE(n, 2);
   EXPECT_LT(n, 80);
-  EXPECT_LT(o().DraaiY, o().HoogteY);
+  EXPECT_LT(stand.DraaiY, stand.HoogteY);
 }
 
 TEST_F(HintDraaiTest, APieceNearTheBottomIsSwungRoundFirst) {
   const scene::Vec3 p{1.0F, -4.6F, 1.0F};
   const scene::Handle stuk = StukOp(p);
-  HintDraai draai(o(), stuk, 0.01);
+  HintDraai draai = Draai(stuk);
   scene::Resume verder;
   ASSERT_TRUE(draai.Stap(verder));
   // The height before the swing is kept; the fixed turn comes from where the swing left it.
-  EXPECT_FLOAT_EQ(o().HoogteY, [&] {
+  EXPECT_FLOAT_EQ(draai.Stand().HoogteY, [&] {
     spel.platform.scene.SetLocalRotation(o().Centrum, {});
-    DraaiBal(o(), 30 + p.z, 30 - p.x);
+    DraaiBal(g(), o().Centrum, 30 + p.z, 30 - p.x);
     return g().WorldPosition(stuk).y;
   }());
 }
