@@ -68,7 +68,8 @@ scene::Step SpelOpzet::MaakStreepjes() {
                       for (int StreepNr = 1; StreepNr <= AantalStrepen; ++StreepNr) {
                         const int BuurSchijf1 = t.StreepSchijven[StreepNr][0];
                         const int BuurSchijf2 = t.StreepSchijven[StreepNr][1];
-                        handlers_.emplace_back(*this, StreepNr, BuurSchijf1, BuurSchijf2);
+                        handlers_.emplace_back(static_cast<StreepActie::Eigenaar&>(*this), platform_.clock, StreepNr, BuurSchijf1,
+                                               BuurSchijf2);
                         platform_.scene.SetPressHandler(StreepVerzameling[StreepNr][3], &handlers_.back());
                       }
                     },

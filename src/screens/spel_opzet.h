@@ -16,7 +16,7 @@
 // objects and tables, runs the hints and serves every screen button. It lives as long as the
 // scene; the progress it plays on (OpslagSpellen) outlives it. The scene description assigns
 // the public scene fields before Start runs.
-class SpelOpzet {
+class SpelOpzet : private StreepActie::Eigenaar {
  public:
   SpelOpzet(scene::Platform& platform, OpslagSpellen& voortgang) : platform_(platform), voortgang_(voortgang) {}
   SpelOpzet(const SpelOpzet&) = delete;
@@ -86,12 +86,6 @@ class SpelOpzet {
   void KleurSchijven();
   void KleurSchijf(int d);
 
-  // A tap's change as the tap shows it: the pieces its new state names, the store, the solved
-  // look when it solves, its two numbers.
-  void ToonTik(const LijnWijziging& wijziging);
-  // A tap's or a hint's change, shown, becomes a step of the history.
-  void LegZetVast(const LijnWijziging& wijziging);
-
   // The last step taken back, or the last one taken back taken again, through the line rule;
   // the board then looks as its state calls for. Only while the board takes presses, and only
   // a step that still starts from what the board and the store hold.
@@ -128,6 +122,20 @@ class SpelOpzet {
   const BordStand& Bord() const { return voortgang_.Bord; }
 
  private:
+  // Where a change of a line comes from: each is shown its own way, and a tap's or a hint's
+  // becomes a step of the history, which undo and redo walk instead.
+  enum class Herkomst { Tik, Hint, Stap };
+  // Every change of a line goes through here: the line rule, then the board shows it, then
+  // the history.
+  LijnWijziging WijzigLijn(int lijn, int nieuw, Herkomst herkomst);
+  // A tap's change as the tap shows it: the pieces its new state names, the store, the solved
+  // look when it solves, its two numbers.
+  void ToonTik(const LijnWijziging& wijziging);
+  void LegZetVast(const LijnWijziging& wijziging);
+  // The lines' presses.
+  bool NeemtTikken() const override { return BouwKlaar; }
+  void Tik(int lijn) override;
+
   void StartRoutine(scene::Step step) { platform_.routines.Start(std::move(step)); }
   BalBouw Bouw() const;
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
@@ -152,9 +160,7 @@ class SpelOpzet {
   bool KanTerug() const;
   bool KanVooruit() const;
   void ZetKnoppenBijwerken();
-  // A line of a step undone or redone: set, shown, stored, its numbers recoloured; and after
-  // the step, the look the board's state calls for.
-  void ZetStapLijn(int lijn, int stand);
+  // After a step undone or redone, the look the board's state calls for.
   void ToonStand();
   // The hint player's last act: the hint's change applied and shown.
   void BeeindigHint(const HintDoel& doel);

@@ -1,13 +1,24 @@
 #pragma once
 #include "scene/platform.h"
 
-class SpelOpzet;
-
 // The press handler of one line: a short press that hardly moves is a tap, and a tap moves
 // the line thin -> thick -> bullet -> thin.
 class StreepActie : public scene::PressHandler {
  public:
-  StreepActie(SpelOpzet& opzet, int sn, int bs1, int bs2) : SN(sn), BS1(bs1), BS2(bs2), opzet_(&opzet) {}
+  // The side of the controller a line's presses reach.
+  class Eigenaar {
+   public:
+    // Presses count only once the build has ended: before, the tables a tap needs are not
+    // all there.
+    virtual bool NeemtTikken() const = 0;
+    virtual void Tik(int lijn) = 0;
+
+   protected:
+    ~Eigenaar() = default;
+  };
+
+  StreepActie(Eigenaar& eigenaar, const scene::Clock& klok, int sn, int bs1, int bs2)
+      : SN(sn), BS1(bs1), BS2(bs2), eigenaar_(&eigenaar), klok_(&klok) {}
 
   void PressBegin(scene::Vec2 pointer) override;
   void PressEnd(scene::Vec2 pointer) override;
@@ -24,7 +35,6 @@ class StreepActie : public scene::PressHandler {
   float Afstand = 0;
 
  private:
-  void Tik();
-
-  SpelOpzet* opzet_;
+  Eigenaar* eigenaar_;
+  const scene::Clock* klok_;
 };

@@ -13,10 +13,7 @@ void SpelOpzet::ToonHint() {
 void SpelOpzet::BeeindigHint(const HintDoel& doel) {
   // Counted from the line's state as it is now, through the rule a tap uses, so the counter
   // stays true whatever happened to the line while the hint ran.
-  const LijnWijziging wijziging = PasHintToe(doel, voortgang_.Bord);
-  ToonLijn(wijziging.Lijn);
-  EindeHintProcedure();
-  LegZetVast(wijziging);
+  WijzigLijn(doel.STNR, HintStand(doel), Herkomst::Hint);
 }
 
 void SpelOpzet::KnoppenBruikbaar(bool bruikbaar) {

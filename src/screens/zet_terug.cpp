@@ -1,5 +1,26 @@
 #include "screens/spel_opzet.h"
 
+LijnWijziging SpelOpzet::WijzigLijn(int lijn, int nieuw, Herkomst herkomst) {
+  const LijnWijziging wijziging = ZetLijn(voortgang_.Bord, lijn, nieuw);
+  switch (herkomst) {
+    case Herkomst::Tik:
+      ToonTik(wijziging);
+      break;
+    case Herkomst::Hint:
+      ToonLijn(lijn);
+      EindeHintProcedure();
+      break;
+    case Herkomst::Stap:
+      ToonLijn(lijn);
+      KleurBuren(wijziging);
+      break;
+  }
+  if (herkomst != Herkomst::Stap) LegZetVast(wijziging);
+  return wijziging;
+}
+
+void SpelOpzet::Tik(int lijn) { WijzigLijn(lijn, VolgendeTikStand(voortgang_.Bord.SpeelWaarden[lijn]), Herkomst::Tik); }
+
 void SpelOpzet::LegZetVast(const LijnWijziging& wijziging) {
   voortgang_.Geschiedenis.Leg(voortgang_.Bord.SpelNummer, wijziging);
   ZetKnoppenBijwerken();
@@ -10,7 +31,7 @@ void SpelOpzet::MaakOngedaan() {
   if (!KanTerug()) return;
   const ZetGeschiedenis::Stap stap = geschiedenis.TerugStap();
   geschiedenis.Terug();
-  for (std::size_t i = stap.Aantal(); i-- > 0;) ZetStapLijn(stap[i].Lijn, stap[i].Oud);
+  for (std::size_t i = stap.Aantal(); i-- > 0;) WijzigLijn(stap[i].Lijn, stap[i].Oud, Herkomst::Stap);
   ToonStand();
   ZetKnoppenBijwerken();
 }
@@ -20,15 +41,9 @@ void SpelOpzet::DoeOpnieuw() {
   if (!KanVooruit()) return;
   const ZetGeschiedenis::Stap stap = geschiedenis.VooruitStap();
   geschiedenis.Vooruit();
-  for (std::size_t i = 0; i < stap.Aantal(); ++i) ZetStapLijn(stap[i].Lijn, stap[i].Nieuw);
+  for (std::size_t i = 0; i < stap.Aantal(); ++i) WijzigLijn(stap[i].Lijn, stap[i].Nieuw, Herkomst::Stap);
   ToonStand();
   ZetKnoppenBijwerken();
-}
-
-void SpelOpzet::ZetStapLijn(int lijn, int stand) {
-  const LijnWijziging wijziging = ZetLijn(voortgang_.Bord, lijn, stand);
-  ToonLijn(lijn);
-  KleurBuren(wijziging);
 }
 
 void SpelOpzet::ToonStand() {
