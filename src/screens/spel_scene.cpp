@@ -231,6 +231,11 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
 
 Spel::Spel(scene::Store& store, scene::Device& device) : platform(store, device) {}
 
+bool Spel::BordNeemtTikken() const {
+  const SpelOpzet* opzet = Opzet();
+  return opzet != nullptr && opzet->BouwKlaar;
+}
+
 void Spel::Start() {
   platform.Start([this](scene::Platform& p) { return MaakSpelScene(p, voortgang); });
 }

@@ -25,6 +25,8 @@ class Spel {
   // The first scene start; reloads run the same scene start again.
   void Start();
   SpelOpzet* Opzet() const { return HuidigeSpelOpzet(platform); }
+  // Whether the current scene's board takes taps: its build has ended.
+  bool BordNeemtTikken() const;
 
   scene::Platform platform;
   OpslagSpellen voortgang{platform};

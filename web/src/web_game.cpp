@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "screens/spel_opzet.h"
 #include "page_texts.h"
 #include "screens/spel_scene.h"
 
@@ -90,7 +89,7 @@ void WebGame::Frame(double now_ms) {
   loop.In(clock.AfterFrame(next, PageSeconds(emscripten_get_now())));
 
   // The first frame after the build is the first a player can play.
-  if (!announced_playable && spel.Opzet() != nullptr && spel.Opzet()->BouwKlaar) {
+  if (!announced_playable && spel.BordNeemtTikken()) {
     announced_playable = true;
     js_mark_playable();
   }
