@@ -95,11 +95,11 @@ bool OpslagSpellen::Laad() {
 }
 
 void OpslagSpellen::VraagRecord(int nummer) {
-  if (Omgeving.generation == nullptr) {
+  if (generatie_ == nullptr) {
     OntvangRecord(nummer, "");
     return;
   }
-  Omgeving.generation->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
+  generatie_->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
 }
 
 void OpslagSpellen::OntvangRecord(int nummer, const std::string& tekst) {

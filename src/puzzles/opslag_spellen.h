@@ -7,6 +7,7 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/zet_geschiedenis.h"
+#include "scene/generation.h"
 #include "scene/platform.h"
 
 // The progress holder: the board of the puzzle being played, which outlives a scene reload
@@ -14,7 +15,10 @@
 // between puzzles.
 class OpslagSpellen {
  public:
-  explicit OpslagSpellen(scene::Platform& platform) : Omgeving(platform) {}
+  // `generatie` is the front end's service that makes generated puzzles; none makes every one
+  // fail.
+  explicit OpslagSpellen(scene::Platform& platform, scene::Generation* generatie = nullptr)
+      : Omgeving(platform), generatie_(generatie) {}
   OpslagSpellen(const OpslagSpellen&) = delete;
   OpslagSpellen& operator=(const OpslagSpellen&) = delete;
 
@@ -81,6 +85,7 @@ class OpslagSpellen {
 
   // The running scene's platform: its store and its reload.
   scene::Platform& Omgeving;
+  scene::Generation* generatie_;
   // Bit n - 1 for puzzle n; the two stored keys as read at the load and since marked.
   std::uint64_t opgelost_ = 0;
   // The generation's answer to a wait: a record's text, or an empty text for a failure.

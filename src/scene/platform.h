@@ -5,7 +5,6 @@
 
 #include "scene/camera.h"
 #include "scene/device.h"
-#include "scene/generation.h"
 #include "scene/input.h"
 #include "scene/routines.h"
 #include "scene/scene_graph.h"
@@ -66,8 +65,6 @@ class Platform {
   Input input;
   Store& store;
   Device& device;
-  // The front end's, set before the first scene start; none makes every generated puzzle fail.
-  Generation* generation = nullptr;
 
  private:
   void RunSceneStart();

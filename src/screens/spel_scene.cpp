@@ -229,7 +229,8 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
 }
 
-Spel::Spel(scene::Store& store, scene::Device& device) : platform(store, device) {}
+Spel::Spel(scene::Store& store, scene::Device& device, scene::Generation* generatie)
+    : platform(store, device), voortgang(platform, generatie) {}
 
 bool Spel::BordNeemtTikken() const {
   const SpelOpzet* opzet = Opzet();

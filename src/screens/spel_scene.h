@@ -18,7 +18,9 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform);
 // starts the scene once; nothing of a game lives anywhere else, so games never share state.
 class Spel {
  public:
-  Spel(scene::Store& store, scene::Device& device);
+  // The front end's services: the store, the device, and the making of generated puzzles
+  // (none: every generated puzzle fails).
+  Spel(scene::Store& store, scene::Device& device, scene::Generation* generatie = nullptr);
   Spel(const Spel&) = delete;
   Spel& operator=(const Spel&) = delete;
 
@@ -29,5 +31,5 @@ class Spel {
   bool BordNeemtTikken() const;
 
   scene::Platform platform;
-  OpslagSpellen voortgang{platform};
+  OpslagSpellen voortgang;
 };

@@ -159,10 +159,8 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     DirecteGeneratie generatie;
     scene::Platform platform_a{store, device};
     scene::Platform platform_b{store, device};
-    platform_a.generation = &generatie;
-    platform_b.generation = &generatie;
-    OpslagSpellen a{platform_a};
-    OpslagSpellen b{platform_b};
+    OpslagSpellen a{platform_a, &generatie};
+    OpslagSpellen b{platform_b, &generatie};
     store.Write("NummerSpel", g.a);
     ASSERT_TRUE(a.Laad());
     store.Write("NummerSpel", g.b);
@@ -177,8 +175,7 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     EXPECT_TRUE(b.IsOpgelost(g.a)) << "the merge shows the other tab's mark too";
     a.HerstartSpel();
     scene::Platform platform_c{store, device};
-    platform_c.generation = &generatie;
-    OpslagSpellen c{platform_c};
+    OpslagSpellen c{platform_c, &generatie};
     c.Laad();
     EXPECT_TRUE(c.IsOpgelost(g.a) && c.IsOpgelost(g.b)) << g.sleutel;
   }

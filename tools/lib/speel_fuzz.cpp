@@ -128,7 +128,7 @@ enum class Door { Tik, Zet, Anders };
 // One game played from the bytes, with what the rules need to remember between its steps.
 class Speler {
  public:
-  explicit Speler(Bytes& b) : b_(b) { spel_.platform.generation = &generatie_; }
+  explicit Speler(Bytes& b) : b_(b) {}
 
   std::string Speel();
 
@@ -154,7 +154,7 @@ class Speler {
 
   Bytes& b_;
   VasteGeneratie generatie_;
-  SpelOpBal spel_;
+  SpelOpBal spel_{generatie_};
   std::array<scene::Vec2, 3> vingers_{};
   // Per line, its thin piece and its bullet; the thick piece always looks as the state says.
   std::array<std::array<Beeld, 2>, AantalStrepen + 1> lijnen_{};

@@ -10,19 +10,24 @@
 struct SpelOpBal {
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit SpelOpBal(const char* taal = "en") : SpelOpBal(eigen_, taal) {}
+  explicit SpelOpBal(const char* taal = "en") : SpelOpBal(eigen_, taal, nullptr) {}
   // A second tab of the same browser: another game on `ander`'s store.
-  explicit SpelOpBal(SpelOpBal& ander) : SpelOpBal(ander.store, "en") {}
+  explicit SpelOpBal(SpelOpBal& ander) : SpelOpBal(ander.store, "en", nullptr) {}
+  // Generated puzzles made by `andere` instead of `generatie`.
+  explicit SpelOpBal(scene::Generation& andere) : SpelOpBal(eigen_, "en", &andere) {}
 
  private:
   scene::MemoryStore eigen_;
-  SpelOpBal(scene::MemoryStore& opslag, const char* taal) : store(opslag), device(taal) { platform.generation = &generatie; }
+  // `generatie` (made below; only its address is taken here) or the one given.
+  scene::Generation* gebruikt_;
+  SpelOpBal(scene::MemoryStore& opslag, const char* taal, scene::Generation* andere)
+      : gebruikt_(andere != nullptr ? andere : &generatie), store(opslag), device(taal) {}
 
  public:
   scene::MemoryStore& store;
   scene::FixedDevice device;
   DirecteGeneratie generatie;
-  Spel spel{store, device};
+  Spel spel{store, device, gebruikt_};
   scene::Platform& platform = spel.platform;
 
   // Scene start only: the board is at frame 0.

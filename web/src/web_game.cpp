@@ -38,7 +38,6 @@ CanvasSize FitCanvas() {
 
 WebGame::WebGame() {
   WritePageTexts(device);
-  platform.generation = &generation;
   platform.Start([this](scene::Platform& p) {
     ++scenes_started;
     return MaakSpelScene(p, spel.voortgang);

@@ -33,7 +33,7 @@ struct WebGame {
   WebStore store;
   WebDevice device;
   WebGeneration generation{[this] { loop.Soon(); }};
-  Spel spel{store, device};
+  Spel spel{store, device, &generation};
   scene::Platform& platform = spel.platform;
   View view;
   // Made anew when the browser gives back a lost context; none while it is lost.
