@@ -12,7 +12,7 @@ constexpr float c = 5;
 scene::Vec3 Vec(const Punt3& p) { return {p.x, p.y, p.z}; }
 }  // namespace
 
-void BalBouw::DoorloopDeDriehoeken(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const {
+void BalBouw::MaakAlleSchijven(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const {
   const auto& driehoeken = KleineDriehoeken();
   const auto& punten = WandelCoordinaten();
   int SchijfT = 240;

@@ -29,7 +29,7 @@ class BalBouw {
 
   // The disc walk over the 180 small triangles: every disc object, and a number marker on
   // each disc whose puzzle value is 0..5.
-  void DoorloopDeDriehoeken(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const;
+  void MaakAlleSchijven(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const;
   // Every line between two discs of the walk, numbered in the walk's order (the topology's
   // StreepSchijven), showing its saved state. The press targets get their handlers from the
   // controller, which owns them.

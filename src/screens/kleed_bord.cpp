@@ -1,6 +1,6 @@
 #include "screens/spel_opzet.h"
 
-void SpelOpzet::DressBoard() {
+void SpelOpzet::KleedBord() {
   scene::SceneGraph& g = platform_.scene;
   KleurSchijven();
   // Pentagons stay on the ball in every puzzle; only hexagonal blanks go.

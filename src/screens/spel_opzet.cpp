@@ -19,7 +19,7 @@ void SpelOpzet::Start() {
   CijferSchijf.fill(kLeeg);
   // The scene has assigned the ball and its pieces' materials by now.
   hint_.emplace(platform_, HintSpeler::Beeld{Centrum, &StreepVerzameling, FoutRood, GoedGeel},
-                [this](const HintDoel& doel) { BeeindigHint(doel); });
+                [this](const HintDoel& doel) { VoerHintUit(doel); });
   BouwKlaar = false;
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.
@@ -50,7 +50,7 @@ BalBouw SpelOpzet::Bouw() const {
 }
 
 scene::Step SpelOpzet::DoorloopDriehoeken() {
-  return FrameWerk({[this] { Bouw().DoorloopDeDriehoeken(voortgang_.Bord.SchijfWaarden, DeSchijven, CijferSchijf); },
+  return FrameWerk({[this] { Bouw().MaakAlleSchijven(voortgang_.Bord.SchijfWaarden, DeSchijven, CijferSchijf); },
                     [this] { StartRoutine(BepaalBuren()); }});
 }
 
@@ -82,7 +82,7 @@ scene::Step SpelOpzet::BepaalSchijfStrepen() {
 
 scene::Step SpelOpzet::KleurCijfers() {
   return FrameWerk({[this] {
-    DressBoard();
+    KleedBord();
     BouwKlaar = true;
     // The history outlives the scene: a restart's steps can be undone on the new board.
     ZetKnoppenBijwerken();

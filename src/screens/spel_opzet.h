@@ -139,7 +139,7 @@ class SpelOpzet : private StreepActie::Eigenaar {
   void StartRoutine(scene::Step step) { platform_.routines.Start(std::move(step)); }
   BalBouw Bouw() const;
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
-  void DressBoard();
+  void KleedBord();
   // The line's pieces as its state shows it, and the state written to the store.
   void ToonStukken(int lijn);
   void BewaarLijn(int lijn);
@@ -163,7 +163,7 @@ class SpelOpzet : private StreepActie::Eigenaar {
   // After a step undone or redone, the look the board's state calls for.
   void ToonStand();
   // The hint player's last act: the hint's change applied and shown.
-  void BeeindigHint(const HintDoel& doel);
+  void VoerHintUit(const HintDoel& doel);
 
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;

@@ -10,7 +10,7 @@ void SpelOpzet::ToonHint() {
   KnoppenBruikbaar(true);
 }
 
-void SpelOpzet::BeeindigHint(const HintDoel& doel) {
+void SpelOpzet::VoerHintUit(const HintDoel& doel) {
   // Counted from the line's state as it is now, through the rule a tap uses, so the counter
   // stays true whatever happened to the line while the hint ran.
   WijzigLijn(doel.STNR, HintStand(doel), Herkomst::Hint);
