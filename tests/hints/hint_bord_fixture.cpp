@@ -5,9 +5,6 @@ HintBord::HintBord() {
   SchijfWaarden[0] = 0;
 }
 
-int HintBord::Lijn(int d, int k) { return DeTopologie().SchijfStreepArray[d][k % 6]; }
-int HintBord::Buiten(int d, int k) { return DeTopologie().SchijfStuitArray[d][k % 6]; }
-
 HintBord& HintBord::Getal(int d, int v) {
   SchijfWaarden[d] = v;
   return *this;

@@ -12,8 +12,9 @@ struct HintBord : BordStand {
 
   HintBord();
 
-  static int Lijn(int d, int k);
-  static int Buiten(int d, int k);
+  // Line k of disc d, and outside line k.
+  static int Lijn(int d, int k) { return DeTopologie().SchijfStreepArray[d][k % 6]; }
+  static int Buiten(int d, int k) { return DeTopologie().SchijfStuitArray[d][k % 6]; }
 
   HintBord& Getal(int d, int v);
   HintBord& Zet(int lijn, int stand);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hints/hint_bord_fixture.h"
-#include "hints/hint_spel_fixture.h"
+#include "screens/hint_spel_fixture.h"
 
 namespace {
 

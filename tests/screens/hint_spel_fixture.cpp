@@ -1,4 +1,4 @@
-#include "hints/hint_spel_fixture.h"
+#include "screens/hint_spel_fixture.h"
 
 void HintSpel::BouwMet(std::initializer_list<int> antwoord) {
   // Not the very first start: no explanation opens over the buttons.
