@@ -86,9 +86,23 @@ void BM_Volgende(benchmark::State& state) {
   speler.Tel(state);
 }
 
-// The list's count after a load: the one read that covers every key of marks.
-void BM_LijstTelling(benchmark::State& state) {
+// The list's count: the first of a run (or after another tab's change) reads every key of
+// marks; after that a load leaves it as it was.
+void BM_EersteLijstTelling(benchmark::State& state) {
   Speler speler(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    speler.voortgang.EldersGewijzigd();
+    speler.store.Nul();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
+  }
+  speler.Tel(state);
+}
+
+void BM_LijstTellingNaLaden(benchmark::State& state) {
+  Speler speler(static_cast<int>(state.range(0)));
+  benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
   for (auto _ : state) {
     state.PauseTiming();
     speler.voortgang.Laad();
@@ -101,7 +115,8 @@ void BM_LijstTelling(benchmark::State& state) {
 
 BENCHMARK(BM_Laad)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Volgende)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LijstTelling)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EersteLijstTelling)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LijstTellingNaLaden)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

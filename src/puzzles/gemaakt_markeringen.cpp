@@ -23,10 +23,12 @@ std::uint32_t LeesWoord(const scene::Store& store, int k) {
 
 void GemaaktMarkeringen::Vergeet() {
   gelezen_.clear();
-  aantal_ = -1;
+  alle_.clear();
+  aantal_ = 0;
 }
 
 std::uint32_t GemaaktMarkeringen::Woord(int k) const {
+  if (!alle_.empty()) return alle_[static_cast<std::size_t>(k - 1)];
   const auto it = gelezen_.find(k);
   if (it != gelezen_.end()) return it->second;
   return gelezen_[k] = LeesWoord(store_, k);
@@ -40,16 +42,26 @@ void GemaaktMarkeringen::Markeer(int nummer) {
   if (!IsGemaakt(nummer) || IsOpgelost(nummer)) return;
   const int k = GemaaktOpgelostSleutel(nummer);
   const std::uint32_t woord = LeesWoord(store_, k);
-  gelezen_[k] = woord | Bit(nummer);
-  if ((woord & Bit(nummer)) != 0) return;
-  store_.Write(Naam(k), static_cast<int>(woord | Bit(nummer)));
-  if (aantal_ >= 0) ++aantal_;
+  const std::uint32_t nieuw = woord | Bit(nummer);
+  if (alle_.empty()) {
+    gelezen_[k] = nieuw;
+  } else {
+    // Another tab's marks that the store's word holds by now count too.
+    std::uint32_t& bekend = alle_[static_cast<std::size_t>(k - 1)];
+    aantal_ += std::popcount(nieuw) - std::popcount(bekend);
+    bekend = nieuw;
+  }
+  if (nieuw != woord) store_.Write(Naam(k), static_cast<int>(nieuw));
 }
 
 int GemaaktMarkeringen::Aantal() const {
-  if (aantal_ < 0) {
-    aantal_ = 0;
-    for (int k = 1; k <= GemaaktOpgelostSleutels; ++k) aantal_ += std::popcount(LeesWoord(store_, k));
+  if (alle_.empty()) {
+    alle_.resize(GemaaktOpgelostSleutels);
+    for (int k = 1; k <= GemaaktOpgelostSleutels; ++k) {
+      alle_[static_cast<std::size_t>(k - 1)] = LeesWoord(store_, k);
+      aantal_ += std::popcount(alle_[static_cast<std::size_t>(k - 1)]);
+    }
+    gelezen_.clear();
   }
   return aantal_;
 }

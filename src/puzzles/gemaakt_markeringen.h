@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "board/eindeloze_nummers.h"
 #include "scene/store.h"
@@ -27,7 +28,7 @@ class GemaaktMarkeringen {
   // Marks generated puzzle `nummer` in its key, into the key as it is stored by now so that
   // another tab's marks there stay; one marked already writes nothing.
   void Markeer(int nummer);
-  // How many generated puzzles are marked: every key, read once after each Vergeet.
+  // How many generated puzzles are marked: every key, read once until the next Vergeet.
   int Aantal() const;
 
  private:
@@ -35,8 +36,9 @@ class GemaaktMarkeringen {
   std::uint32_t Woord(int k) const;
 
   scene::Store& store_;
-  // The keys read so far, by their number k.
+  // Until the count: the keys read so far, by their number k.
   mutable std::map<int, std::uint32_t> gelezen_;
-  // Below 0 until counted.
-  mutable int aantal_ = -1;
+  // From the count on: every key, k at k - 1, and how many bits they hold.
+  mutable std::vector<std::uint32_t> alle_;
+  mutable int aantal_ = 0;
 };

@@ -31,7 +31,6 @@ bool OpslagSpellen::Laad() {
   opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
   const int hoogste = store.Read(kGemaaktHoogste);
   hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
-  gemaakt_opgelost_.Vergeet();
 
   // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
   // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
@@ -175,6 +174,8 @@ bool OpslagSpellen::StaatOpgeslagen(int lijn, int stand) const {
   const scene::Store& store = Omgeving.store;
   return Bord.SpeelWaarden[lijn] == stand && store.Read(StandSleutel(lijn)) == stand && store.Read(kNummerSpel) == Bord.SpelNummer;
 }
+
+void OpslagSpellen::EldersGewijzigd() { gemaakt_opgelost_.Vergeet(); }
 
 bool OpslagSpellen::IsOpgelost(int nummer) const {
   if (nummer > AantalPuzzels) return gemaakt_opgelost_.IsOpgelost(nummer);

@@ -59,8 +59,12 @@ class OpslagSpellen {
   int NieuwGemaakt() const {
     return hoogste_gemaakt_ < EersteEindelozePuzzel || hoogste_gemaakt_ >= HoogsteEindelozePuzzel ? 0 : hoogste_gemaakt_ + 1;
   }
-  // How many generated puzzles were solved on this device, each counted once.
+  // How many generated puzzles were solved on this device, each counted once. Read from the
+  // store once in a run of the program, for the first list, and kept up to date by every mark
+  // this game sets; another writer of the store (another tab) has to say so.
   int GemaaktOpgelost() const { return gemaakt_opgelost_.Aantal(); }
+  // The store was changed by another writer: the generated marks are read from it again.
+  void EldersGewijzigd();
 
   // "StandStatus" followed by the line number.
   static std::string StandSleutel(int lijn);

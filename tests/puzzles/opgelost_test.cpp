@@ -149,10 +149,11 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     int a, b;
     const char* sleutel;
     int woord;
+    int gemaakt;  // generated puzzles solved
   };
-  const Geval gevallen[] = {{10, 11, "OpgelostLaag", 1 << 9 | 1 << 10},
-                            {30, 31, "OpgelostHoog", 1 << 3 | 1 << 4},
-                            {60, 61, "GemaaktOpgelost1", 1 << 7 | 1 << 8}};
+  const Geval gevallen[] = {{10, 11, "OpgelostLaag", 1 << 9 | 1 << 10, 0},
+                            {30, 31, "OpgelostHoog", 1 << 3 | 1 << 4, 0},
+                            {60, 61, "GemaaktOpgelost1", 1 << 7 | 1 << 8, 2}};
   for (const Geval& g : gevallen) {
     scene::MemoryStore store;
     scene::FixedDevice device;
@@ -173,6 +174,7 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     b.MarkeerOpgelost();
     EXPECT_EQ(store.Read(g.sleutel), g.woord) << g.sleutel;
     EXPECT_TRUE(b.IsOpgelost(g.a)) << "the merge shows the other tab's mark too";
+    EXPECT_EQ(b.GemaaktOpgelost(), g.gemaakt) << g.sleutel;
     a.HerstartSpel();
     scene::Platform platform_c{store, device};
     OpslagSpellen c{platform_c, &generatie};

@@ -72,7 +72,10 @@ void WebGame::Frame(double now_ms) {
   const double seconds = clock.Frame(PageSeconds(now_ms));
   const double start = emscripten_get_now();
 
-  if (store.TakeOutsideChange()) platform.RequestReload();
+  if (store.TakeOutsideChange()) {
+    spel.voortgang.EldersGewijzigd();
+    platform.RequestReload();
+  }
   input.BeginFrame();
   platform.Frame(seconds);
   input.EndFrame();

@@ -92,3 +92,30 @@ test("two tabs solving puzzles 10 and 11 at nearly the same moment both keep the
   assert.deepEqual([...a.problems, ...b.problems], []);
   await context.close();
 });
+
+test("a generated puzzle solved in another tab counts in this tab's list once its change has come", async () => {
+  const context = await newPhone(env.browser);
+  await context.addInitScript(() => { if (localStorage.getItem("SchermKleur") === null) localStorage.setItem("SchermKleur", "3"); });
+  const a = await Game.open(context, env.site.address);
+  const b = await Game.open(context, env.site.address);
+  const count = async () => {
+    await a.tapElement("#w-MenuKnop");
+    await a.tapElement("#w-LijstKnop");
+    const text = await a.page.locator("#w-SpelLijstMeer").innerText();
+    await a.tapElement("#w-SpelLijstTerug");
+    await a.tapElement("#w-TerugText");
+    return text.split("\n")[1];
+  };
+  assert.equal(await count(), "solved: 0");
+  // What tab B's mark of puzzle 60 writes, and a line, so that tab A is seen to follow.
+  await b.page.evaluate(() => {
+    localStorage.setItem("GemaaktOpgelost1", String(1 << 7));
+    localStorage.setItem("StandStatus400", "1");
+  });
+  await a.page.waitForFunction(() => Module._quorbel_test_line_state(400) === 1, null, {timeout: 10000});
+  await a.page.locator("#w-HintKnop").waitFor({state: "visible"});
+  await a.frames(2);
+  assert.equal(await count(), "solved: 1");
+  assert.deepEqual([...a.problems, ...b.problems], []);
+  await context.close();
+});
