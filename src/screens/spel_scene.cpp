@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/adres_volger.h"
 #include "screens/spel_opzet.h"
 #include "play/rotatie.h"
 #include "puzzles/opslag_spellen.h"
@@ -18,6 +19,8 @@ struct SpelSceneInhoud : scene::SceneContent {
   SpelSceneInhoud(scene::Platform& platform, OpslagSpellen& voortgang) : opzet(platform, voortgang) {}
   SpelOpzet opzet;
   std::unique_ptr<Rotatie> rotatie;
+  // Only a scene that plays follows the address.
+  std::unique_ptr<AdresVolger> adres;
 };
 
 struct Materialen {
@@ -211,6 +214,9 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
   const int mislukt = klaar ? voortgang.NeemMislukt() : 0;
   if (klaar) {
     o.Start();
+    inhoud->adres = std::make_unique<AdresVolger>(platform, voortgang);
+    inhoud->adres->BijStart();
+    platform.EveryFrame([a = inhoud->adres.get()] { a->Volg(); });
   } else {
     // Nothing to play until the record comes; its arrival starts the scene again.
     platform.widgets.SetShown(o.KnoppenCanvas, false);

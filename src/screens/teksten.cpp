@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 32;
+constexpr std::size_t kSleutels = 36;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -300,6 +300,42 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "NEUES RÄTSEL: ",
      "NUOVO PUZZLE: ",
      "NEW PUZZLE: "},
+    // AdresVraag
+    {"This link leads to another puzzle.\nGoing there wipes the lines on this board.",
+     "Deze link leidt naar een andere puzzel.\nDaarheen gaan wist de lijnen op dit bord.",
+     "Ce lien mène à un autre puzzle.\nY aller efface les lignes de ce plateau.",
+     "Este enlace lleva a otro puzzle.\nIr allí borra las líneas de este tablero.",
+     "Este link leva a outro puzzle.\nIr para lá apaga as linhas deste tabuleiro.",
+     "Dieser Link führt zu einem anderen Rätsel.\nDorthin zu gehen löscht die Linien auf diesem Brett.",
+     "Questo link porta a un altro puzzle.\nAndarci cancella le linee di questa tavola.",
+     "This link leads to another puzzle.\nGoing there wipes the lines on this board."},
+    // AdresBlijf
+    {"KEEP PLAYING\nTHIS ONE",
+     "VERDER MET\nDEZE",
+     "CONTINUER\nCELUI-CI",
+     "SEGUIR CON\nESTE",
+     "CONTINUAR\nESTE",
+     "DIESES\nWEITERSPIELEN",
+     "CONTINUA\nQUESTO",
+     "KEEP PLAYING\nTHIS ONE"},
+    // AdresGa
+    {"GO TO PUZZLE ",
+     "NAAR PUZZEL ",
+     "ALLER AU PUZZLE ",
+     "IR AL PUZZLE ",
+     "IR PARA O PUZZLE ",
+     "ZU RÄTSEL ",
+     "VAI AL PUZZLE ",
+     "GO TO PUZZLE "},
+    // AdresOngeldig
+    {"That address is not one of our puzzles: the game stays where it was.",
+     "Dat adres is geen puzzel van ons: het spel blijft waar het was.",
+     "Cette adresse n’est pas l’un de nos puzzles : le jeu reste où il était.",
+     "Esa dirección no es uno de nuestros puzzles: el juego sigue donde estaba.",
+     "Esse endereço não é um dos nossos puzzles: o jogo fica onde estava.",
+     "Diese Adresse ist keines unserer Rätsel: Das Spiel bleibt, wo es war.",
+     "Quell’indirizzo non è uno dei nostri puzzle: il gioco resta dov’era.",
+     "That address is not one of our puzzles: the game stays where it was."},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -45,6 +45,13 @@ enum class TekstSleutel {
   MeerGemaakt,
   GemaaktOpgelost,
   NieuwGemaakt,
+  // A puzzle's address: the question when it leads away from a board with lines changed, its
+  // two answers (the second followed by the number), and the note for an address that is no
+  // puzzle's.
+  AdresVraag,
+  AdresBlijf,
+  AdresGa,
+  AdresOngeldig,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -21,6 +21,49 @@ EM_JS(int, js_prefers_reduced_motion, (), {
   return matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
 
+// The address the page was opened at, and each one the player changes it to, wait for the
+// game to take them; history.replaceState raises no hashchange, so the game's own never do.
+// The end is read from the whole address, because location.hash says nothing of a bare '#'.
+EM_JS(void, js_follow_address, (), {
+  const given = () => {
+    const at = location.href.indexOf("#");
+    Module.quorbelGivenAddress = at < 0 ? "" : location.href.slice(at);
+  };
+  given();
+  addEventListener("hashchange", () => {
+    given();
+    _quorbel_wake();
+  });
+});
+
+// Null when nothing was given since the last call.
+EM_JS(char*, js_take_given_address, (), {
+  const address = Module.quorbelGivenAddress;
+  if (address === undefined) return 0;
+  Module.quorbelGivenAddress = undefined;
+  const size = lengthBytesUTF8(address) + 1;
+  const text = _malloc(size);
+  stringToUTF8(address, text, size);
+  return text;
+});
+
+EM_JS(void, js_replace_address, (const char* fragment), {
+  const address = location.href.split("#")[0] + UTF8ToString(fragment);
+  if (address !== location.href) history.replaceState(history.state, "", address);
+});
+
+WebDevice::WebDevice() { js_follow_address(); }
+
+std::optional<std::string> WebDevice::TakeGivenAddress() {
+  char* text = js_take_given_address();
+  if (text == nullptr) return std::nullopt;
+  std::string address(text);
+  std::free(text);
+  return address;
+}
+
+void WebDevice::ReplaceAddress(const std::string& fragment) { js_replace_address(fragment.c_str()); }
+
 std::string WebDevice::LanguageTag() const {
   char* text = js_language_tag();
   std::string tag(text);

@@ -2,10 +2,14 @@
 #include "scene/device.h"
 
 // The browser as the game's device: the first of the user's preferred languages, new tabs for
-// outside addresses, and the user's reduced-motion setting.
+// outside addresses, the user's reduced-motion setting, and the page's own address.
 class WebDevice : public scene::Device {
  public:
+  // Starts following the page's address: the one it was opened at is the first given.
+  WebDevice();
   std::string LanguageTag() const override;
   void OpenAddress(const std::string& address) override;
   bool PrefersReducedMotion() const override;
+  std::optional<std::string> TakeGivenAddress() override;
+  void ReplaceAddress(const std::string& fragment) override;
 };

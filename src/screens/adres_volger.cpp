@@ -1,0 +1,83 @@
+#include "screens/adres_volger.h"
+
+#include "puzzles/puzzel_adres.h"
+#include "screens/teksten.h"
+
+namespace {
+// Long enough to read the note twice.
+constexpr double kMeldingSeconden = 4;
+}  // namespace
+
+AdresVolger::AdresVolger(scene::Platform& platform, OpslagSpellen& voortgang) : platform_(platform), voortgang_(voortgang) {
+  scene::Widgets& w = platform_.widgets;
+  const Taal taal = TaalVanCode(platform_.device.LanguageTag());
+  VraagCanvas = w.Create(scene::WidgetKind::Panel, scene::kNoWidget, "AdresVraagCanvas");
+  VraagText = w.Create(scene::WidgetKind::Label, VraagCanvas, "AdresVraagText");
+  w.SetText(VraagText, Tekst(TekstSleutel::AdresVraag, taal));
+  BlijfKnop = w.Create(scene::WidgetKind::Button, VraagCanvas, "AdresBlijfKnop");
+  w.SetText(BlijfKnop, Tekst(TekstSleutel::AdresBlijf, taal));
+  w.Bind(BlijfKnop, [this] { Blijf(); });
+  GaKnop = w.Create(scene::WidgetKind::Button, VraagCanvas, "AdresGaKnop");
+  // The number comes with the question.
+  w.SetText(GaKnop, Tekst(TekstSleutel::AdresGa, taal));
+  w.Bind(GaKnop, [this] { voortgang_.GaNaarSpel(gevraagd_); });
+  w.SetShown(VraagCanvas, false);
+  MeldingCanvas = w.Create(scene::WidgetKind::Panel, scene::kNoWidget, "AdresMeldingCanvas");
+  w.SetText(w.Create(scene::WidgetKind::Label, MeldingCanvas, "AdresMeldingText"), Tekst(TekstSleutel::AdresOngeldig, taal));
+  w.SetShown(MeldingCanvas, false);
+}
+
+// Next, previous, the list, a failure back to 52 and another tab's move all start the scene
+// again: the address follows whatever it plays.
+void AdresVolger::BijStart() {
+  if (std::optional<std::string> gegeven = platform_.device.TakeGivenAddress()) {
+    Besluit(*gegeven);
+  } else {
+    platform_.device.ReplaceAddress(AdresVan(voortgang_.Bord.SpelNummer));
+  }
+}
+
+void AdresVolger::Volg() {
+  if (std::optional<std::string> gegeven = platform_.device.TakeGivenAddress()) Besluit(*gegeven);
+}
+
+void AdresVolger::Besluit(const std::string& fragment) {
+  const GelezenAdres adres = LeesAdres(fragment);
+  switch (BeslisAdres(adres, voortgang_.Bord)) {
+    case AdresBesluit::Blijf:
+      Blijf();
+      break;
+    case AdresBesluit::Open:
+      voortgang_.GaNaarSpel(adres.nummer);
+      break;
+    case AdresBesluit::Vraag:
+      Vraag(adres.nummer);
+      break;
+    case AdresBesluit::Meld:
+      Meld();
+      break;
+  }
+}
+
+void AdresVolger::Vraag(int nummer) {
+  gevraagd_ = nummer;
+  scene::Widgets& w = platform_.widgets;
+  w.SetText(GaKnop, Tekst(TekstSleutel::AdresGa, TaalVanCode(platform_.device.LanguageTag())) + std::to_string(nummer));
+  w.SetShown(VraagCanvas, true);
+}
+
+void AdresVolger::Meld() {
+  Blijf();
+  platform_.widgets.SetShown(MeldingCanvas, true);
+  platform_.routines.Start([this, melding = ++meldingen_, stap = 0]() mutable {
+    if (stap++ == 0) return scene::Resume::After(kMeldingSeconden);
+    if (melding == meldingen_) platform_.widgets.SetShown(MeldingCanvas, false);
+    return scene::Resume::End();
+  });
+}
+
+// The puzzle on screen plays on as it was; the address says so again.
+void AdresVolger::Blijf() {
+  platform_.widgets.SetShown(VraagCanvas, false);
+  platform_.device.ReplaceAddress(AdresVan(voortgang_.Bord.SpelNummer));
+}
