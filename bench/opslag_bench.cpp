@@ -88,11 +88,16 @@ void BM_Volgende(benchmark::State& state) {
 
 // The list's count: the first of a run (or after another tab's change) reads every key of
 // marks; after that a load leaves it as it was.
-void BM_EersteLijstTelling(benchmark::State& state) {
+void MeetTelling(benchmark::State& state, bool eerste) {
   Speler speler(static_cast<int>(state.range(0)));
+  benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
   for (auto _ : state) {
     state.PauseTiming();
-    speler.voortgang.EldersGewijzigd();
+    if (eerste) {
+      speler.voortgang.EldersGewijzigd();
+    } else {
+      speler.voortgang.Laad();
+    }
     speler.store.Nul();
     state.ResumeTiming();
     benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
@@ -100,18 +105,8 @@ void BM_EersteLijstTelling(benchmark::State& state) {
   speler.Tel(state);
 }
 
-void BM_LijstTellingNaLaden(benchmark::State& state) {
-  Speler speler(static_cast<int>(state.range(0)));
-  benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
-  for (auto _ : state) {
-    state.PauseTiming();
-    speler.voortgang.Laad();
-    speler.store.Nul();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(speler.voortgang.GemaaktOpgelost());
-  }
-  speler.Tel(state);
-}
+void BM_EersteLijstTelling(benchmark::State& state) { MeetTelling(state, true); }
+void BM_LijstTellingNaLaden(benchmark::State& state) { MeetTelling(state, false); }
 
 BENCHMARK(BM_Laad)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Volgende)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
