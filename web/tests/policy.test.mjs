@@ -22,10 +22,12 @@ test("the game plays under its content policy, which the page carries as well as
   // A <meta> policy cannot say who may frame the page; the rest is the same.
   assert.equal(meta, CONTENT_SECURITY_POLICY.replace("; frame-ancestors 'none'", ""));
   assert.match(meta, /script-src 'self' 'wasm-unsafe-eval';/);
+  // Played to the end of its build, which ends the very first start: the game below then
+  // opens without the explanation, however fast or slow the machine got there.
+  await page.waitForFunction(() => document.documentElement.dataset.playable === "yes", null, {timeout: 15000});
   await page.close();
 
   const game = await Game.open(context, env.site.address);
-  await game.closeExplanation();
   await game.tapLine(400);
   await game.tapElement("#w-HintKnop");
   await game.page.waitForTimeout(500);
