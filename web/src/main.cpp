@@ -11,9 +11,19 @@ namespace {
 // native front ends hold their games as plain objects instead.
 WebGame* game = nullptr;
 
-// Another tab's change to the storage wakes the page, so that the store can take it.
-EM_JS(void, js_wake_on_storage, (), {
+// The browser's events that the game follows, listened to directly: a resize, a lost and a
+// restored context, and another tab's change to the storage, which wakes the page so that the
+// store can take it. (Emscripten's own callbacks for them cost the script a kilobyte.)
+EM_JS(void, js_follow_the_page, (), {
+  addEventListener("resize", () => _quorbel_resize());
   addEventListener("storage", () => _quorbel_wake());
+  const canvas = document.getElementById("canvas");
+  // Without preventDefault the browser would never give the context back.
+  canvas.addEventListener("webglcontextlost", (event) => {
+    event.preventDefault();
+    _quorbel_context_lost();
+  });
+  canvas.addEventListener("webglcontextrestored", () => _quorbel_context_restored());
 });
 
 // The page's own picture comes first: the start's one long task (the WebGL context, the
@@ -35,31 +45,26 @@ EM_JS(void, js_say_no_webgl2, (), {
   document.getElementById("no-webgl").hidden = false;
 });
 
-EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
-  game->Resize();
-  game->loop.Soon();
-  return EM_FALSE;
-}
-
-// Phones drop the graphics of pages in the background; the game goes on and draws again
-// once the context is back.
-EM_BOOL OnContextLost(int, const void*, void*) {
-  game->renderer.reset();
-  return EM_TRUE;
-}
-
-EM_BOOL OnContextRestored(int, const void*, void*) {
-  game->renderer = std::make_unique<Renderer>();
-  game->loop.Soon();
-  return EM_TRUE;
-}
-
 }  // namespace
 
 WebGame* RunningGame() { return game; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_wake() {
   if (game != nullptr) game->loop.Soon();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_resize() {
+  game->Resize();
+  game->loop.Soon();
+}
+
+// Phones drop the graphics of pages in the background; the game goes on and draws again
+// once the context is back.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_context_lost() { game->renderer.reset(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_context_restored() {
+  game->renderer = std::make_unique<Renderer>();
+  game->loop.Soon();
 }
 
 // The generation worker's answer for `number`: its record's text, or an empty text.
@@ -98,10 +103,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_start() {
   // Where the browser has it, the shaders compile on threads of their own while the page starts.
   emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile");
   game = new WebGame();
-  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
-  emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);
-  emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
-  js_wake_on_storage();
+  js_follow_the_page();
   game->loop.Soon();
 }
 
