@@ -1,6 +1,5 @@
 #include "screens/spel_opzet.h"
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -32,7 +31,7 @@ namespace {
 
 // A build routine: its first step only waits for the next frame; every later step does one
 // frame's work, and the routine ends with the last of them.
-scene::Step FrameWerk(std::vector<std::function<void()>> frames) {
+scene::Step FrameWerk(std::vector<scene::Callback<void()>> frames) {
   return [frames = std::move(frames), stap = std::size_t{0}]() mutable {
     if (stap == 0) {
       ++stap;

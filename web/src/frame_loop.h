@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
+#include "scene/callback.h"
 
 // Asks the browser for animation frames only while the game needs them, so that a page at
 // rest costs nothing: the next displayed frame, a frame after a wait, or none until asked.
 class FrameLoop {
  public:
   // `frame` runs once per displayed frame with the page's time in milliseconds.
-  explicit FrameLoop(std::function<void(double now_ms)> frame) : frame_(std::move(frame)) {}
+  explicit FrameLoop(scene::Callback<void(double now_ms)> frame) : frame_(std::move(frame)) {}
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
@@ -20,7 +20,7 @@ class FrameLoop {
   static void OnTimeout(void* user);
   void CancelTimeout();
 
-  std::function<void(double)> frame_;
+  scene::Callback<void(double)> frame_;
   bool frame_asked_ = false;
   long timeout_ = 0;  // 0 when none is set
 };

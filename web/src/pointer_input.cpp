@@ -66,8 +66,8 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
 
 }  // namespace
 
-PointerInput::PointerInput(scene::Platform& platform, const View& view, std::function<void()> before_input,
-                           std::function<void()> after_input)
+PointerInput::PointerInput(scene::Platform& platform, const View& view, scene::Callback<void()> before_input,
+                           scene::Callback<void()> after_input)
     : before(std::move(before_input)), after(std::move(after_input)), platform_(platform), view_(view) {
   const char* canvas = "#canvas";
   emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "scene/platform.h"
@@ -12,7 +11,7 @@ class PointerInput {
  public:
   // Listens on the canvas "#canvas", which fills the window from its top left corner;
   // `before` and `after` run around every event the game hears of.
-  PointerInput(scene::Platform& platform, const View& view, std::function<void()> before, std::function<void()> after);
+  PointerInput(scene::Platform& platform, const View& view, scene::Callback<void()> before, scene::Callback<void()> after);
   PointerInput(const PointerInput&) = delete;
   PointerInput& operator=(const PointerInput&) = delete;
 
@@ -28,7 +27,7 @@ class PointerInput {
   bool MouseHeld() { return Find(kMouse) != nullptr; }
 
   static constexpr int kMouse = -1;
-  const std::function<void()> before, after;
+  const scene::Callback<void()> before, after;
 
  private:
   struct Pointer {

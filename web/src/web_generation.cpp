@@ -59,7 +59,7 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
 
 }  // namespace
 
-WebGeneration::WebGeneration(std::function<void()> wake) : wake_(std::move(wake)) {}
+WebGeneration::WebGeneration(scene::Callback<void()> wake) : wake_(std::move(wake)) {}
 
 void WebGeneration::RequestRecord(int number, Answer answer) {
   waiting_.emplace_back(number, std::move(answer));

@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "scene/callback.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,14 +14,14 @@ class WebGeneration : public scene::Generation {
   static constexpr int kRecordTimeoutSeconds = 30;
 
   // `wake` asks the page for a frame once an answer has come.
-  explicit WebGeneration(std::function<void()> wake);
+  explicit WebGeneration(scene::Callback<void()> wake);
 
   void RequestRecord(int number, Answer answer) override;
   // The worker's answer for `number`: its record's text, or an empty text for a failure.
   void Receive(int number, const std::string& record);
 
  private:
-  std::function<void()> wake_;
+  scene::Callback<void()> wake_;
   // Each number goes to the worker once, however many ask for it before it answers.
   std::vector<std::pair<int, Answer>> waiting_;
 };
