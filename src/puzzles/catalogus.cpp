@@ -5,7 +5,16 @@
 
 namespace {
 
-int HexWaarde(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+// Flag n (from 1) of a row of ZesBits characters.
+int Vlag(const char* rij, int n) {
+  const char c = rij[(n - 1) / 6];
+  const int waarde = c == '+'   ? 62
+                   : c == '/' ? 63
+                   : c <= '9' ? c - '0'
+                   : c <= 'Z' ? c - 'A' + 36
+                              : c - 'a' + 10;
+  return waarde >> ((n - 1) % 6) & 1;
+}
 
 }  // namespace
 
@@ -14,13 +23,13 @@ bool SelecteerPuzzel(int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   const PuzzelRecord& record = PuzzelRecords[RecordVanPuzzel[nummer - 1]];
   antwoord = AntwoordRij{};
   for (int n = 1; n <= AantalStrepen; ++n) {
-    antwoord[n] = HexWaarde(record.Antwoord[(n - 1) / 4]) >> ((n - 1) % 4) & 1;
+    antwoord[n] = Vlag(record.Antwoord, n);
   }
   schijven.fill(BlancoSchijf);
   schijven[0] = 0;
   const Topologie& t = DeTopologie();
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if ((HexWaarde(record.Getoond[(d - 1) / 4]) >> ((d - 1) % 4) & 1) == 0) continue;
+    if (Vlag(record.Getoond, d) == 0) continue;
     schijven[d] = 0;
     for (int lijn : t.SchijfStreepArray[d]) schijven[d] += antwoord[lijn];
   }

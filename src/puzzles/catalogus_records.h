@@ -6,19 +6,21 @@
 #include "puzzles/catalogus.h"
 
 // The built-in records as compact text, decoded by the catalogue at selection. A disc's number
-// is the count of answer lines around it, so a record says only which discs show theirs:
-// - Getoond: 65 hexadecimal digits ('0'..'9', 'a'..'f'); digit i holds hexagonal discs 4i + 1
-//   .. 4i + 4, the lowest bit the lowest disc; a set bit shows the disc's number, a clear one
-//   leaves it blank. The pentagonal discs 261..272 never carry a number.
-// - Antwoord: 203 hexadecimal digits; digit i holds lines 4i + 1 .. 4i + 4 the same way; the
-//   two bits past line 810 are 0.
+// is the count of answer lines around it, so a record says only which discs show theirs. Both
+// fields are rows of flags, six to a character of `ZesBits` (character i holds flags 6i + 1 ..
+// 6i + 6, the lowest bit the lowest number; the bits past the last are 0):
+// - Getoond: 44 characters, a flag per hexagonal disc 1..260: set, the disc shows its number;
+//   clear, it is blank. The pentagonal discs 261..272 never carry a number.
+// - Antwoord: 135 characters, a flag per line 1..810: set, the line is part of the answer.
 struct PuzzelRecord {
   const char* Getoond;
   const char* Antwoord;
 };
 
-inline constexpr int GetoondTekens = (AantalZeshoeken + 3) / 4;
-inline constexpr int AntwoordTekens = (AantalStrepen + 3) / 4;
+// The 64 characters of six flags each, in the order of their value.
+inline constexpr char ZesBits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+/";
+inline constexpr int GetoondTekens = (AantalZeshoeken + 5) / 6;
+inline constexpr int AntwoordTekens = (AantalStrepen + 5) / 6;
 
 extern const PuzzelRecord PuzzelRecords[];
 extern const int AantalRecords;

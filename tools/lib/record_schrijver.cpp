@@ -4,27 +4,27 @@
 
 namespace {
 
-// Four flags to a hexadecimal digit, the lowest bit the lowest number.
+// Six flags to a character of ZesBits, the lowest bit the lowest number.
 template <class Rij>
-std::string Hex(const Rij& rij, int tot, int tekens, bool (*gezet)(int waarde)) {
+std::string Vlaggen(const Rij& rij, int tot, int tekens, bool (*gezet)(int waarde)) {
   std::string tekst;
   for (int i = 0; i < tekens; ++i) {
-    int cijfer = 0;
-    for (int bit = 0; bit < 4; ++bit) {
-      const int n = 4 * i + bit + 1;
-      if (n <= tot && gezet(rij[n])) cijfer |= 1 << bit;
+    int waarde = 0;
+    for (int bit = 0; bit < 6; ++bit) {
+      const int n = 6 * i + bit + 1;
+      if (n <= tot && gezet(rij[n])) waarde |= 1 << bit;
     }
-    tekst += "0123456789abcdef"[cijfer];
+    tekst += ZesBits[waarde];
   }
   return tekst;
 }
 
 std::string Getoond(const SchijfRij& schijven) {
-  return Hex(schijven, AantalZeshoeken, GetoondTekens, [](int waarde) { return waarde <= 5; });
+  return Vlaggen(schijven, AantalZeshoeken, GetoondTekens, [](int waarde) { return waarde <= 5; });
 }
 
 std::string Antwoord(const AntwoordRij& antwoord) {
-  return Hex(antwoord, AantalStrepen, AntwoordTekens, [](int waarde) { return waarde == 1; });
+  return Vlaggen(antwoord, AantalStrepen, AntwoordTekens, [](int waarde) { return waarde == 1; });
 }
 
 }  // namespace
