@@ -36,8 +36,11 @@ target_link_options(quorbel_worker PRIVATE
 # WebAssembly comes out about a tenth smaller.
 foreach(target quorbel_scene quorbel_board quorbel_puzzles quorbel_hints quorbel_play quorbel_generation quorbel_game
                quorbel quorbel_worker)
-  target_compile_options(${target} PRIVATE -flto)
+  # Nothing of the game catches an exception, and the browser builds catch none: a throw
+  # ends the program either way, so the code and the script's part for throwing go.
+  target_compile_options(${target} PRIVATE -flto -fno-exceptions)
 endforeach()
-target_link_options(quorbel PRIVATE -flto)
+# The link's own optimiser at its smallest setting: a third of a kilobyte less than -Os.
+target_link_options(quorbel PRIVATE -flto -Oz)
 target_link_options(quorbel_worker PRIVATE -flto)
 

@@ -24,11 +24,12 @@ vec3 place(vec3 local) {
 }
 )";
 
+// Normals go through the inverse scale, so flattened discs keep their faces' normals. (The
+// comments stand outside the shaders' texts, which the page carries.)
 constexpr const char* kShapeVertex = R"(
 layout(location = 1) in vec3 vertex_normal;
 out vec3 normal;
 void main() {
-  // Normals go through the inverse scale, so flattened discs keep their faces' normals.
   normal = turn(root_rotation, turn(instance_rotation, vertex_normal / instance_scale) / root_scale);
   gl_Position = view_projection * vec4(place(vertex_position), 1.0);
 }
