@@ -396,9 +396,18 @@ std::string Speler::Stap(int soort) {
     case 7:
       Frames(60 * (b_.Byte() % 8));
       return {};
-    case 8:
-      Druk(o.HintKnop);
+    case 8: {
+      // Often many hints in a row, each played to its end: the deeper deductions only come
+      // once the plain ones have done their part.
+      const int hints = b_.Byte() % 17;
+      if (hints == 0) Druk(o.HintKnop);
+      for (int h = 0; h < hints; ++h) {
+        // A reload asked for before the step runs in its first frame.
+        Druk(spel_.Opzet().HintKnop);
+        for (int f = 0; f < 600 && spel_.platform.routines.Running() > 0; ++f) Frames(1);
+      }
       return {};
+    }
     case 9:
       Druk(o.MenuKnop);
       return {};
