@@ -52,7 +52,7 @@ void BalBouw::ProduceerSchijf(int SchijfNummer, scene::Vec3 XYZ, const SchijfRij
   X *= f;
   Y *= f;
   Z *= f;
-  const Handle schijf = g.Instantiate(sjablonen_.DeSchijf, sjablonen_.Centrum);
+  const Handle schijf = g.Instantiate(sjablonen_.DeSchijf, centrum_);
   schijven[SchijfNummer] = schijf;
   g.SetLocalPosition(schijf, {X, Y, Z});
   g.LookAt(schijf, {0, 0, 0}, scene::kUp);
@@ -100,20 +100,20 @@ void BalBouw::MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, c
 
   auto& stukken = strepen[StreepNr];
   const scene::Vec3 as = RE - LE;
-  stukken[0] = g.Instantiate(sjablonen_.Streep, sjablonen_.Centrum);
+  stukken[0] = g.Instantiate(sjablonen_.Streep, centrum_);
   g.SetUpAxis(stukken[0], as);
   g.SetWorldPosition(stukken[0], SM);
   g.SetLocalScale(stukken[0], {0.035F, LS, 0.035F});
-  stukken[1] = g.Instantiate(sjablonen_.Streep, sjablonen_.Centrum);
+  stukken[1] = g.Instantiate(sjablonen_.Streep, centrum_);
   g.SetUpAxis(stukken[1], as);
   g.SetWorldPosition(stukken[1], SM);
   g.SetLocalScale(stukken[1], {0.15F, LS + 0.03F, 0.15F});
   g.SetShown(stukken[1], false);
-  stukken[2] = g.Instantiate(sjablonen_.Punt, sjablonen_.Centrum);
+  stukken[2] = g.Instantiate(sjablonen_.Punt, centrum_);
   g.SetWorldPosition(stukken[2], SM);
   g.SetLocalScale(stukken[2], {0.15F, 0.15F, 0.15F});
   g.SetShown(stukken[2], false);
-  stukken[3] = g.Instantiate(sjablonen_.PuntTransparant, sjablonen_.Centrum);
+  stukken[3] = g.Instantiate(sjablonen_.PuntTransparant, centrum_);
   g.SetWorldPosition(stukken[3], SM);
 
   const int stand = SpeelWaarden[StreepNr];

@@ -14,9 +14,8 @@ class BalBouw {
   using Handle = scene::Handle;
   using Schijven = std::array<Handle, 273>;
   using Strepen = std::array<std::array<Handle, 4>, 811>;
-  // The templates and the ball's root, as the scene assigns them.
+  // The templates, as the scene assigns them.
   struct Sjablonen {
-    Handle Centrum = scene::kNone;
     Handle DeSchijf = scene::kNone;
     Handle NummerText = scene::kNone;
     Handle StipNummer = scene::kNone;
@@ -25,7 +24,9 @@ class BalBouw {
     Handle PuntTransparant = scene::kNone;
   };
 
-  BalBouw(scene::SceneGraph& scene, const Sjablonen& sjablonen) : scene_(scene), sjablonen_(sjablonen) {}
+  // Every disc and line piece becomes a child of the ball's root `Centrum`.
+  BalBouw(scene::SceneGraph& scene, Handle Centrum, const Sjablonen& sjablonen)
+      : scene_(scene), centrum_(Centrum), sjablonen_(sjablonen) {}
 
   // The disc walk over the 180 small triangles: every disc object, and a number marker on
   // each disc whose puzzle value is 0..5.
@@ -52,5 +53,6 @@ class BalBouw {
                   Strepen& strepen) const;
 
   scene::SceneGraph& scene_;
-  Sjablonen sjablonen_;
+  Handle centrum_;
+  const Sjablonen& sjablonen_;
 };

@@ -45,7 +45,7 @@ scene::Step FrameWerk(std::vector<scene::Callback<void()>> frames) {
 }  // namespace
 
 BalBouw SpelOpzet::Bouw() const {
-  return BalBouw(platform_.scene, {Centrum, DeSchijf, NummerText, StipNummer, Streep, Punt, PuntTransparant});
+  return BalBouw(platform_.scene, Centrum, sjablonen_);
 }
 
 scene::Step SpelOpzet::DoorloopDriehoeken() {

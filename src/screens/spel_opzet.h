@@ -26,16 +26,11 @@ class SpelOpzet : private StreepActie::Eigenaar {
   using Widget = scene::WidgetHandle;
   using Materiaal = scene::MaterialId;
 
-  // Assigned by the scene: the ball, its templates and the background.
+  // Assigned by the scene: the ball and the background; the board's handle tables, filled by
+  // the build.
   Handle Centrum = scene::kNone;
   Handle Bal = scene::kNone;
-  Handle DeSchijf = scene::kNone;
   std::array<Handle, 273> DeSchijven{};
-  Handle Streep = scene::kNone;
-  Handle Punt = scene::kNone;
-  Handle PuntTransparant = scene::kNone;
-  Handle NummerText = scene::kNone;
-  Handle StipNummer = scene::kNone;
   std::array<Handle, 273> CijferSchijf{};
   std::array<std::array<Handle, 4>, 811> StreepVerzameling{};
   Handle Achtergrond = scene::kNone;
@@ -70,6 +65,9 @@ class SpelOpzet : private StreepActie::Eigenaar {
   int SchermKleur = 0;
   float GoedGehalte = 0;
 
+
+  // The templates of the discs, the line pieces and the number markers, for the build.
+  void GeefSjablonen(const BalBouw::Sjablonen& sjablonen) { sjablonen_ = sjablonen; }
 
   // Scene start (frame 0): allocates the board's arrays and starts the build chain.
   void Start();
@@ -167,6 +165,7 @@ class SpelOpzet : private StreepActie::Eigenaar {
 
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
+  BalBouw::Sjablonen sjablonen_;
   std::optional<HintSpeler> hint_;
   std::vector<StreepActie> handlers_;
   // The solved look has hidden thin lines, bullets and numbers that the lines' states show.

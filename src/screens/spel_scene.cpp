@@ -70,22 +70,25 @@ void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   g.SetBlocksPresses(o.BlokkadeVoorgrond, true);
   g.SetShown(o.BlokkadeVoorgrond, false);
 
-  o.DeSchijf = g.CreateTemplate(Shape::Disc);
-  g.SetMaterial(o.DeSchijf, m.schijf);
-  o.Streep = g.CreateTemplate(Shape::Rod);
-  g.SetMaterial(o.Streep, m.streep);
-  o.Punt = g.CreateTemplate(Shape::Bullet);
-  g.SetMaterial(o.Punt, m.punt);
-  o.PuntTransparant = g.CreateTemplate(Shape::PressTarget);
-  g.SetMaterial(o.PuntTransparant, m.drukdoel);
+  // The templates the ball's build copies.
+  BalBouw::Sjablonen s;
+  s.DeSchijf = g.CreateTemplate(Shape::Disc);
+  g.SetMaterial(s.DeSchijf, m.schijf);
+  s.Streep = g.CreateTemplate(Shape::Rod);
+  g.SetMaterial(s.Streep, m.streep);
+  s.Punt = g.CreateTemplate(Shape::Bullet);
+  g.SetMaterial(s.Punt, m.punt);
+  s.PuntTransparant = g.CreateTemplate(Shape::PressTarget);
+  g.SetMaterial(s.PuntTransparant, m.drukdoel);
   // Reaches about a third of the way to the neighbouring lines' targets.
-  g.SetLocalScale(o.PuntTransparant, {0.3F, 0.3F, 0.3F});
-  o.StipNummer = g.CreateTemplate(Shape::NumberMarker);
-  g.SetMaterial(o.StipNummer, m.stip);
+  g.SetLocalScale(s.PuntTransparant, {0.3F, 0.3F, 0.3F});
+  s.StipNummer = g.CreateTemplate(Shape::NumberMarker);
+  g.SetMaterial(s.StipNummer, m.stip);
   // Relative to a disc scaled (f, 0.01 f, f): a marker just above its face, 0.7 as wide.
-  g.SetLocalPosition(o.StipNummer, {0, 1.5F, 0});
-  g.SetLocalScale(o.StipNummer, {0.7F, 1, 0.7F});
-  o.NummerText = g.Create(Shape::Label, o.StipNummer);
+  g.SetLocalPosition(s.StipNummer, {0, 1.5F, 0});
+  g.SetLocalScale(s.StipNummer, {0.7F, 1, 0.7F});
+  s.NummerText = g.Create(Shape::Label, s.StipNummer);
+  o.GeefSjablonen(s);
 }
 
 scene::WidgetHandle Knop(scene::Widgets& w, scene::WidgetHandle panel, const std::string& name, const std::string& text) {
