@@ -21,14 +21,14 @@ constexpr UnitCoord kUnit[12][3] = {
     {{0, -1}, {0, 0}, {1, 0}}, {{0, 1}, {0, 0}, {-1, 0}}, {{0, -1}, {0, 0}, {-1, 0}},
 };
 
-Punt3 K(int corner) {
+Plek3 K(int corner) {
   const UnitCoord* c = kUnit[corner - 261];
   auto axis = [](UnitCoord u) { return static_cast<float>(u.one) + static_cast<float>(u.golden) * p; };
   return {axis(c[0]), axis(c[1]), axis(c[2])};
 }
 
 // The icosahedron corner itself: 1 becomes c5 and p becomes d5, then scaled by v.
-Punt3 CornerPoint(int corner) {
+Plek3 CornerPoint(int corner) {
   const UnitCoord* c = kUnit[corner - 261];
   auto axis = [](UnitCoord u) {
     return v * (static_cast<float>(u.one) * c5 + static_cast<float>(u.golden) * d5);
@@ -95,7 +95,7 @@ int RandSchijf(int a, int b) {
 
 struct Bouw {
   std::array<KleinDriehoek, 181> driehoeken{};
-  std::array<Punt3, 273> punten{};
+  std::array<Plek3, 273> punten{};
 
   Bouw() {
     for (int gi = 0; gi < 32; ++gi) {
@@ -106,14 +106,14 @@ struct Bouw {
         const int derde = g.corner3 == Next ? (k + 1) % g.count : (k + g.count - 1) % g.count;
         driehoeken[EersteDriehoek(groep) + k] = {RandSchijf(g.ring[k][0], g.ring[k][1]), centrum,
                                                  RandSchijf(g.ring[derde][0], g.ring[derde][1])};
-        const Punt3 a = K(g.ring[k][0]);
-        const Punt3 b = K(g.ring[k][1]);
+        const Plek3 a = K(g.ring[k][0]);
+        const Plek3 b = K(g.ring[k][1]);
         punten[RandSchijf(g.ring[k][0], g.ring[k][1])] = {2 * a.x + b.x, 2 * a.y + b.y, 2 * a.z + b.z};
       }
       if (groep <= 20) {
-        const Punt3 a = K(g.face[0]);
-        const Punt3 b = K(g.face[1]);
-        const Punt3 c = K(g.face[2]);
+        const Plek3 a = K(g.face[0]);
+        const Plek3 b = K(g.face[1]);
+        const Plek3 c = K(g.face[2]);
         punten[centrum] = {w * (a.x + b.x + c.x), w * (a.y + b.y + c.y), w * (a.z + b.z + c.z)};
       } else {
         punten[centrum] = CornerPoint(centrum);
@@ -130,4 +130,4 @@ const Bouw& DeBouw() {
 }  // namespace
 
 const std::array<KleinDriehoek, 181>& KleineDriehoeken() { return DeBouw().driehoeken; }
-const std::array<Punt3, 273>& WandelCoordinaten() { return DeBouw().punten; }
+const std::array<Plek3, 273>& WandelCoordinaten() { return DeBouw().punten; }

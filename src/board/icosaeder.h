@@ -11,7 +11,7 @@ struct KleinDriehoek {
   int Hoek3 = 0;  // the ring neighbour of corner 1
 };
 
-struct Punt3 {
+struct Plek3 {
   float x = 0, y = 0, z = 0;
 };
 
@@ -20,7 +20,7 @@ const std::array<KleinDriehoek, 181>& KleineDriehoeken();
 
 // Walk coordinates of point discs 181..272 in single precision, as the disc walk
 // computes them from p, w, v, c5 and d5; index 0..180 unused.
-const std::array<Punt3, 273>& WandelCoordinaten();
+const std::array<Plek3, 273>& WandelCoordinaten();
 
 inline bool IsEersteVanGroep(int driehoek) {
   return driehoek <= 120 ? (driehoek - 1) % 6 == 0 : (driehoek - 121) % 5 == 0;

@@ -11,14 +11,14 @@ namespace {
 std::array<scene::Vec3, 273> SchijfPlaatsen() {
   const auto& driehoeken = KleineDriehoeken();
   const auto& punten = WandelCoordinaten();
-  auto opBal = [](Punt3 p) { return scene::Normalized(scene::Vec3{p.x, p.y, p.z}) * kCursorBalStraal; };
+  auto opBal = [](Plek3 p) { return scene::Normalized(scene::Vec3{p.x, p.y, p.z}) * kCursorBalStraal; };
   std::array<scene::Vec3, 273> plaats{};
   // A small triangle's disc sits over the sum of its corners' midpoints, which is the sum of
   // its corners; the point discs over their own walk coordinates.
   for (int t = 1; t <= 180; ++t) {
-    const Punt3 a = punten[driehoeken[t].Hoek1];
-    const Punt3 b = punten[driehoeken[t].Hoek2];
-    const Punt3 c = punten[driehoeken[t].Hoek3];
+    const Plek3 a = punten[driehoeken[t].Hoek1];
+    const Plek3 b = punten[driehoeken[t].Hoek2];
+    const Plek3 c = punten[driehoeken[t].Hoek3];
     plaats[t] = opBal({a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z});
   }
   for (int d = 181; d <= AantalSchijven; ++d) plaats[d] = opBal(punten[d]);

@@ -9,7 +9,7 @@ namespace {
 // The ball's radius.
 constexpr float c = 5;
 
-scene::Vec3 Vec(const Punt3& p) { return {p.x, p.y, p.z}; }
+scene::Vec3 Vec(const Plek3& p) { return {p.x, p.y, p.z}; }
 }  // namespace
 
 void BalBouw::MaakAlleSchijven(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const {
