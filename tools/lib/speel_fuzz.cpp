@@ -104,19 +104,19 @@ int AlsGeladen(int opgeslagen) { return opgeslagen == LijnStand::Dik || opgeslag
 // calls for, by what happened to them since the scene start or the last undo or redo: as the
 // state calls for; hidden, by the solved look, with no step since that showed them; or
 // either, after a hint's end, which may redraw its line whole or leave it as it was.
-enum class Beeld { Volgt, Verborgen, Beide };
+enum class Aanblik { Volgt, Verborgen, Beide };
 
 // Whether a piece looks as it may. One that may look either way is held from then on to the
 // way it looks.
-bool Past(Beeld& beeld, bool getoond, bool gevraagd) {
-  switch (beeld) {
-    case Beeld::Volgt:
+bool Past(Aanblik& aanblik, bool getoond, bool gevraagd) {
+  switch (aanblik) {
+    case Aanblik::Volgt:
       return getoond == gevraagd;
-    case Beeld::Verborgen:
+    case Aanblik::Verborgen:
       return !getoond;
-    case Beeld::Beide:
+    case Aanblik::Beide:
       if (getoond && !gevraagd) return false;
-      if (gevraagd) beeld = getoond ? Beeld::Volgt : Beeld::Verborgen;
+      if (gevraagd) aanblik = getoond ? Aanblik::Volgt : Aanblik::Verborgen;
       return true;
   }
   return false;
@@ -135,7 +135,7 @@ class Speler {
  private:
   std::string Stap(int soort);
   std::string Controleer();
-  std::string ControleerBeeld();
+  std::string ControleerAanblik();
   std::string Herlaad();
   // Frame by frame, so that each scene start is seen.
   void Frames(int n);
@@ -148,17 +148,17 @@ class Speler {
   void SpeelNaarAntwoord();
 
   // A scene start draws every piece as the state calls for, and shows the markers.
-  void BeeldBijStart();
-  void BeeldNa(Door door);
-  void BeeldOverAl(Beeld beeld);
+  void AanblikBijStart();
+  void AanblikNa(Door door);
+  void AanblikOverAl(Aanblik aanblik);
 
   Bytes& b_;
   VasteGeneratie generatie_;
   SpelOpBal spel_{generatie_};
   std::array<scene::Vec2, 3> vingers_{};
   // Per line, its thin piece and its bullet; the thick piece always looks as the state says.
-  std::array<std::array<Beeld, 2>, AantalStrepen + 1> lijnen_{};
-  Beeld cijfers_ = Beeld::Volgt;
+  std::array<std::array<Aanblik, 2>, AantalStrepen + 1> lijnen_{};
+  Aanblik cijfers_ = Aanblik::Volgt;
   // The lines at the last look.
   StandRij vorige_{};
   // Whether the scene, a button or a routine may have changed more than the lines since the
@@ -174,16 +174,16 @@ void Speler::Frames(int n) {
     if (spel_.platform.routines.Running() > 0) alles_nakijken_ = true;
     spel_.platform.Frame(SpelOpBal::kFrame);
     if (start) {
-      BeeldBijStart();
+      AanblikBijStart();
     } else {
-      BeeldNa(Door::Anders);
+      AanblikNa(Door::Anders);
     }
   }
 }
 
 void Speler::Tik(int lijn) {
   spel_.Tik(lijn);
-  BeeldNa(Door::Tik);
+  AanblikNa(Door::Tik);
 }
 
 void Speler::Druk(scene::WidgetHandle knop) {
@@ -191,21 +191,21 @@ void Speler::Druk(scene::WidgetHandle knop) {
   const bool zet = knop == o.OngedaanKnop || knop == o.OpnieuwKnop;
   spel_.Druk(knop);
   alles_nakijken_ = true;
-  BeeldNa(zet ? Door::Zet : Door::Anders);
+  AanblikNa(zet ? Door::Zet : Door::Anders);
 }
 
-void Speler::BeeldOverAl(Beeld beeld) {
-  for (auto& stukken : lijnen_) stukken.fill(beeld);
-  cijfers_ = beeld;
+void Speler::AanblikOverAl(Aanblik aanblik) {
+  for (auto& stukken : lijnen_) stukken.fill(aanblik);
+  cijfers_ = aanblik;
 }
 
-void Speler::BeeldBijStart() {
-  BeeldOverAl(Beeld::Volgt);
+void Speler::AanblikBijStart() {
+  AanblikOverAl(Aanblik::Volgt);
   alles_nakijken_ = true;
   vorige_ = spel_.Bord().SpeelWaarden;
 }
 
-void Speler::BeeldNa(Door door) {
+void Speler::AanblikNa(Door door) {
   const BordStand& bord = spel_.Bord();
   // Most frames change no line.
   const bool veranderd = bord.SpeelWaarden != vorige_;
@@ -217,24 +217,24 @@ void Speler::BeeldNa(Door door) {
       if (door == Door::Tik) {
         // A tap shows and hides just the pieces its own step names: to thin it only hides the
         // bullet, so a thin piece that the solved look hid stays hidden.
-        if (stand != LijnStand::Dun) dun = Beeld::Volgt;
-        punt = Beeld::Volgt;
+        if (stand != LijnStand::Dun) dun = Aanblik::Volgt;
+        punt = Aanblik::Volgt;
       } else {
-        dun = Beeld::Beide;
-        punt = Beeld::Beide;
+        dun = Aanblik::Beide;
+        punt = Aanblik::Beide;
       }
     }
     vorige_ = bord.SpeelWaarden;
   }
   // Undo and redo are ours: after them the board looks as its state calls for.
-  if (door == Door::Zet && veranderd) BeeldOverAl(Beeld::Volgt);
-  if (spel_.Opzet().BouwKlaar && bord.FoutTeller == 0) BeeldOverAl(Beeld::Verborgen);
+  if (door == Door::Zet && veranderd) AanblikOverAl(Aanblik::Volgt);
+  if (spel_.Opzet().BouwKlaar && bord.FoutTeller == 0) AanblikOverAl(Aanblik::Verborgen);
 }
 
 std::string Speler::Speel() {
   VulOpslag(b_, spel_.store);
   spel_.Start();
-  BeeldBijStart();
+  AanblikBijStart();
   for (int stap = 0; !b_.Over(); ++stap) {
     if (std::string fout = Stap(b_.Byte() % 19); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
     if (std::string fout = Controleer(); !fout.empty()) return fout + " (step " + std::to_string(stap) + ")";
@@ -268,21 +268,21 @@ std::string Speler::Controleer() {
     return "FoutTeller " + std::to_string(bord.FoutTeller) + " where the lines count " + std::to_string(herteld.FoutTeller);
   }
   // A hint shows its pieces as it goes; it is looked at once it has ended.
-  if (o->BouwKlaar && spel_.platform.routines.Running() == 0) return ControleerBeeld();
+  if (o->BouwKlaar && spel_.platform.routines.Running() == 0) return ControleerAanblik();
   return {};
 }
 
 // Every piece as the line's state calls for and every number marker shown, but for what the
 // solved look hid: all of it while the board is solved, and after a tap has taken it out of
 // the solved state what no step has shown since.
-std::string Speler::ControleerBeeld() {
+std::string Speler::ControleerAanblik() {
   static constexpr const char* kStanden[3] = {"thin", "thick", "bullet"};
   const SpelOpzet& o = spel_.Opzet();
   const scene::SceneGraph& g = spel_.platform.scene;
   const BordStand& bord = spel_.Bord();
-  const auto fout = [](const std::string& wat, Beeld beeld, bool getoond, const char* stuk) {
+  const auto fout = [](const std::string& wat, Aanblik aanblik, bool getoond, const char* stuk) {
     return wat + (getoond ? " shows " : " hides ") + stuk +
-           (beeld == Beeld::Verborgen ? ", hidden by the solved look and shown by no step since" : "");
+           (aanblik == Aanblik::Verborgen ? ", hidden by the solved look and shown by no step since" : "");
   };
   for (int n = 1; n <= AantalStrepen; ++n) {
     const int stand = bord.SpeelWaarden[n];
@@ -292,13 +292,13 @@ std::string Speler::ControleerBeeld() {
       return "line " + std::to_string(n) + " (" + kStanden[stand] + ", FoutTeller " + std::to_string(bord.FoutTeller) + ")";
     };
     if (const bool dik = g.Shown(stukken[1]); dik != (stand == LijnStand::Dik)) {
-      return fout(lijn(), Beeld::Volgt, dik, "its thick piece");
+      return fout(lijn(), Aanblik::Volgt, dik, "its thick piece");
     }
-    const Beeld was_dun = dun;
+    const Aanblik was_dun = dun;
     if (const bool getoond = g.Shown(stukken[0]); !Past(dun, getoond, stand != LijnStand::Dik)) {
       return fout(lijn(), was_dun, getoond, "its thin piece");
     }
-    const Beeld was_punt = punt;
+    const Aanblik was_punt = punt;
     if (const bool getoond = g.Shown(stukken[2]); !Past(punt, getoond, stand == LijnStand::Punt)) {
       return fout(lijn(), was_punt, getoond, "its bullet");
     }
@@ -307,7 +307,7 @@ std::string Speler::ControleerBeeld() {
     // Only the numbers 0..5 have a marker.
     const scene::Handle stip = o.CijferSchijf[d];
     if (stip == scene::kNone || bord.SchijfWaarden[d] > 6) continue;
-    const Beeld was = cijfers_;
+    const Aanblik was = cijfers_;
     if (const bool getoond = g.Shown(stip); !Past(cijfers_, getoond, true)) {
       return fout("disc " + std::to_string(d) + " (FoutTeller " + std::to_string(bord.FoutTeller) + ")", was, getoond,
                   "its number marker");
@@ -387,7 +387,7 @@ std::string Speler::Stap(int soort) {
       const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
       const scene::Vec2 waar = vingers_[vinger];
       spel_.platform.PressEnd(static_cast<int>(vinger), {waar.x + static_cast<float>(b_.Byte() % 10), waar.y});
-      BeeldNa(Door::Tik);
+      AanblikNa(Door::Tik);
       return {};
     }
     case 6:
