@@ -29,6 +29,7 @@ for (const key of ["GemaaktRecord20", "GemaaktControle"]) {
     await game.page.evaluate(() => {
       localStorage.setItem("SchermKleur", "5");
       localStorage.setItem("NummerSpel", "60");
+      history.replaceState(null, "", "#60");
     });
     for (let load = 1; load <= 2; load++) {
       await game.page.reload();
@@ -50,9 +51,9 @@ for (const key of ["GemaaktRecord20", "GemaaktControle"]) {
 }
 
 // A tab whose storage events are held back, as they are for the moment between another tab's
-// write and the event's arrival.
+// write and the event's arrival: from its first load after it is told so.
 function deafInTab() {
-  if (location.hash !== "#deaf") return;
+  if (sessionStorage.getItem("deaf") !== "yes") return;
   const add = window.addEventListener;
   window.addEventListener = function (type, ...rest) {
     if (type !== "storage") return add.call(this, type, ...rest);
@@ -64,6 +65,8 @@ async function oneLineFromSolved(game, number) {
   await game.page.evaluate((n) => {
     for (const key of Object.keys(localStorage)) if (key.startsWith("StandStatus")) localStorage.removeItem(key);
     localStorage.setItem("NummerSpel", String(n));
+    // The address names the puzzle on screen; the reload opens it at the stored one.
+    history.replaceState(null, "", `#${n}`);
   }, number);
   await game.reload();
   const last = await game.page.evaluate(() => {
@@ -79,7 +82,8 @@ test("two tabs solving puzzles 10 and 11 at nearly the same moment both keep the
   const context = await newPhone(env.browser);
   await context.addInitScript(deafInTab);
   await context.addInitScript(() => { if (localStorage.getItem("SchermKleur") === null) localStorage.setItem("SchermKleur", "3"); });
-  const b = await Game.open(context, `${env.site.address}#deaf`);
+  const b = await Game.open(context, env.site.address);
+  await b.page.evaluate(() => sessionStorage.setItem("deaf", "yes"));
   const lastB = await oneLineFromSolved(b, 11);
   const a = await Game.open(context, env.site.address);
   const lastA = await oneLineFromSolved(a, 10);
