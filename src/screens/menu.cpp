@@ -64,6 +64,7 @@ void SpelOpzet::PresenteerUitleg() {
   platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
   scherm.SetShown(MenuCanvas, false);
   scherm.SetShown(StartUitlegCanvas, true);
+  uitleg_van_lijst_ = false;
   const Taal taal = TaalVanCode(platform_.device.LanguageTag());
   scherm.SetText(UitlegText, Tekst(TekstSleutel::Welkom, taal));
   scherm.SetText(DetailUitlegText, Tekst(TekstSleutel::Regels, taal));

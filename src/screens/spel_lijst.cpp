@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "puzzles/catalogus.h"
 #include "screens/spel_opzet.h"
@@ -38,6 +39,23 @@ void SpelOpzet::KiesSpel(int nummer) {
   }
   platform_.widgets.SetShown(SpelLijstCanvas, false);
   TerugNaarSpel();
+}
+
+void SpelOpzet::UitlegVanLijst() {
+  platform_.widgets.SetShown(SpelLijstCanvas, false);
+  PresenteerUitleg();
+  uitleg_van_lijst_ = true;
+  platform_.widgets.SetText(TerugNaarSpelText,
+                            Tekst(TekstSleutel::TerugNaarLijst, TaalVanCode(platform_.device.LanguageTag())));
+}
+
+void SpelOpzet::SluitUitleg() {
+  if (!std::exchange(uitleg_van_lijst_, false)) {
+    TerugNaarSpel();
+    return;
+  }
+  platform_.widgets.SetShown(StartUitlegCanvas, false);
+  platform_.widgets.SetShown(SpelLijstCanvas, true);
 }
 
 void SpelOpzet::TerugVanSpelLijst() {

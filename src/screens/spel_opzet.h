@@ -57,6 +57,8 @@ class SpelOpzet : private StreepActie::Eigenaar {
   std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
   // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
   Widget SpelLijstMeer = scene::kNoWidget, SpelLijstNieuw = scene::kNoWidget;
+  // The list's way to the explanation.
+  Widget SpelLijstUitleg = scene::kNoWidget;
 
   // Presses on lines count only once the build has ended.
   bool BouwKlaar = false;
@@ -109,6 +111,10 @@ class SpelOpzet : private StreepActie::Eigenaar {
   // A number of the list: that puzzle through the wipe and reload of next and previous; the
   // current one back to the game as it is, so a slip of the finger wipes nothing.
   void KiesSpel(int nummer);
+  // The explanation opened from the list, whose back button then returns to the list; from
+  // anywhere else it returns to the game as it always has.
+  void UitlegVanLijst();
+  void SluitUitleg();
   void VeranderKleur(int Kleur);
   void HerstelSchermKleur();
   void NaarWinkelPagina();
@@ -170,4 +176,5 @@ class SpelOpzet : private StreepActie::Eigenaar {
   std::vector<StreepActie> handlers_;
   // The solved look has hidden thin lines, bullets and numbers that the lines' states show.
   bool opgelost_getoond_ = false;
+  bool uitleg_van_lijst_ = false;
 };

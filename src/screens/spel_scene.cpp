@@ -162,7 +162,7 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   o.UitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "UitlegText");
   o.DetailUitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "DetailUitlegText");
   o.TerugNaarSpelText = Knop(w, o.StartUitlegCanvas, "TerugNaarSpelText", "");
-  w.Bind(o.TerugNaarSpelText, [&o] { o.TerugNaarSpel(); });
+  w.Bind(o.TerugNaarSpelText, [&o] { o.SluitUitleg(); });
   w.SetShown(o.StartUitlegCanvas, false);
 
   o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "TavrinSpellenCanvas");
@@ -188,6 +188,8 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   w.Bind(o.SpelLijstMeer, [&o] { o.KiesSpel(o.Voortgang().HoogsteGemaakt()); });
   o.SpelLijstNieuw = Knop(w, o.SpelLijstCanvas, "SpelLijstNieuw", Tekst(TekstSleutel::NieuwGemaakt, taal));
   w.Bind(o.SpelLijstNieuw, [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
+  o.SpelLijstUitleg = Knop(w, o.SpelLijstCanvas, "SpelLijstUitleg", Tekst(TekstSleutel::SpelLijstUitleg, taal));
+  w.Bind(o.SpelLijstUitleg, [&o] { o.UitlegVanLijst(); });
   o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");
   w.Bind(o.SpelLijstTerug, [&o] { o.TerugVanSpelLijst(); });
   w.SetShown(o.SpelLijstCanvas, false);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 36;
+constexpr std::size_t kSleutels = 38;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -336,6 +336,24 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Diese Adresse ist keines unserer Rätsel: Das Spiel bleibt, wo es war.",
      "Quell’indirizzo non è uno dei nostri puzzle: il gioco resta dov’era.",
      "That address is not one of our puzzles: the game stays where it was."},
+    // SpelLijstUitleg
+    {"HOW TO PLAY",
+     "HOE SPEEL JE?",
+     "COMMENT JOUER",
+     "CÓMO JUGAR",
+     "COMO JOGAR",
+     "SO WIRD GESPIELT",
+     "COME SI GIOCA",
+     "HOW TO PLAY"},
+    // TerugNaarLijst
+    {"BACK TO\nTHE LIST",
+     "TERUG NAAR\nDE LIJST",
+     "RETOUR À\nLA LISTE",
+     "VOLVER A\nLA LISTA",
+     "DE VOLTA À\nLISTA",
+     "ZURÜCK ZUR\nLISTE",
+     "TORNA ALLA\nLISTA",
+     "BACK TO\nTHE LIST"},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -52,6 +52,9 @@ enum class TekstSleutel {
   AdresBlijf,
   AdresGa,
   AdresOngeldig,
+  // The list's way to the explanation, and the explanation's way back to the list.
+  SpelLijstUitleg,
+  TerugNaarLijst,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

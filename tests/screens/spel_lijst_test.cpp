@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schermen_fixture.h"
+#include "screens/teksten.h"
 
 namespace {
 
@@ -136,6 +137,41 @@ TEST(SpelLijst, TapsAndAHintMarkTheirPuzzlesAndTheMarksOutliveEveryChange) {
   herladen.StartEnBouw();
   herladen.OpenLijst();
   EXPECT_EQ(herladen.Aangevinkt(), (std::vector<int>{1, 52}));
+}
+
+}  // namespace
+
+namespace {
+
+// HOW TO PLAY in the list opens the explanation the first start shows, whose back button then
+// returns to the list; opened by the first start it still returns to the game.
+TEST(SpelLijst, HowToPlayShowsTheExplanationAndComesBackToTheList) {
+  for (const char* taal : {"en", "nl"}) {
+    LijstSpel spel;
+    spel.device.SetLanguageTag(taal);
+    spel.BouwLatereStart();
+    spel.OpenLijst();
+    const std::string naam = spel.Opschrift(spel.Opzet().SpelLijstUitleg);
+    EXPECT_EQ(naam, Tekst(TekstSleutel::SpelLijstUitleg, TaalVanCode(taal)));
+    ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstUitleg));
+    EXPECT_EQ(spel.Nu(), kUitleg);
+    EXPECT_FALSE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+    EXPECT_EQ(spel.Opschrift(spel.Opzet().UitlegText), Tekst(TekstSleutel::Welkom, TaalVanCode(taal)));
+    EXPECT_EQ(spel.Opschrift(spel.Opzet().DetailUitlegText), Tekst(TekstSleutel::Regels, TaalVanCode(taal)));
+    EXPECT_EQ(spel.Opschrift(spel.Opzet().TerugNaarSpelText), Tekst(TekstSleutel::TerugNaarLijst, TaalVanCode(taal)));
+    ASSERT_TRUE(spel.Druk(spel.Opzet().TerugNaarSpelText));
+    EXPECT_TRUE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+    EXPECT_EQ(spel.Nu(), (Scherm{false, false, false, false, 6}));
+    // Back through the list and the menu to the game, whose explanation is the first start's again.
+    ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstTerug));
+    ASSERT_TRUE(spel.Druk(spel.Opzet().TerugText));
+    EXPECT_EQ(spel.Nu(), kSpel);
+    spel.Opzet().PresenteerUitleg();
+    EXPECT_EQ(spel.Opschrift(spel.Opzet().TerugNaarSpelText), Tekst(TekstSleutel::TerugNaarSpel, TaalVanCode(taal)));
+    ASSERT_TRUE(spel.Druk(spel.Opzet().TerugNaarSpelText));
+    EXPECT_EQ(spel.Nu(), kSpel);
+    EXPECT_FALSE(spel.Getoond(spel.Opzet().SpelLijstCanvas));
+  }
 }
 
 }  // namespace
