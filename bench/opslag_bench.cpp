@@ -59,7 +59,7 @@ struct Speler {
   TellendeStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
-  OpslagSpellen voortgang{platform};
+  OpslagSpellen voortgang{platform.store, platform};
 };
 
 void BM_Laad(benchmark::State& state) {

@@ -8,17 +8,19 @@
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/zet_geschiedenis.h"
 #include "scene/generation.h"
-#include "scene/platform.h"
+#include "scene/reload.h"
+#include "scene/store.h"
 
 // The progress holder: the board of the puzzle being played, which outlives a scene reload
 // and is read afresh from the store at every scene start; the steps taken on it; and the moves
 // between puzzles.
 class OpslagSpellen {
  public:
+  // `store` keeps the progress, `herlaad` reloads the scene (the platform does), and
   // `generatie` is the front end's service that makes generated puzzles; none makes every one
   // fail.
-  explicit OpslagSpellen(scene::Platform& platform, scene::Generation* generatie = nullptr)
-      : Omgeving(platform), generatie_(generatie) {}
+  OpslagSpellen(scene::Store& store, scene::SceneReload& herlaad, scene::Generation* generatie = nullptr)
+      : Omgeving{store, herlaad}, generatie_(generatie) {}
   OpslagSpellen(const OpslagSpellen&) = delete;
   OpslagSpellen& operator=(const OpslagSpellen&) = delete;
 
@@ -87,8 +89,13 @@ class OpslagSpellen {
     SchijfRij Schijven{};
   };
 
-  // The running scene's platform: its store and its reload.
-  scene::Platform& Omgeving;
+  // What the progress asks of the platform: its store, and a reload of the scene.
+  struct Aansluiting {
+    scene::Store& store;
+    scene::SceneReload& herlaad;
+    void RequestReload() const { herlaad.RequestReload(); }
+  };
+  const Aansluiting Omgeving;
   scene::Generation* generatie_;
   // Bit n - 1 for puzzle n; the two stored keys as read at the load and since marked.
   std::uint64_t opgelost_ = 0;

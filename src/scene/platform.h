@@ -6,6 +6,7 @@
 #include "scene/camera.h"
 #include "scene/device.h"
 #include "scene/input.h"
+#include "scene/reload.h"
 #include "scene/routines.h"
 #include "scene/scene_graph.h"
 #include "scene/store.h"
@@ -21,7 +22,7 @@ class SceneContent {
   virtual ~SceneContent() = default;
 };
 
-class Platform {
+class Platform : public SceneReload {
  public:
   using SceneStart = Callback<std::unique_ptr<SceneContent>(Platform&)>;
 
@@ -34,7 +35,7 @@ class Platform {
   void Start(SceneStart scene_start);
   // Discard every scene object and run the scene start again as the next frame (never in
   // the middle of the operation that asked for it).
-  void RequestReload() { reload_requested_ = true; }
+  void RequestReload() override { reload_requested_ = true; }
   bool ReloadRequested() const { return reload_requested_; }
 
   // One displayed frame: the clock, then a pending reload, or per-frame behaviours and routines.

@@ -241,7 +241,7 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
 }
 
 Spel::Spel(scene::Store& store, scene::Device& device, scene::Generation* generatie)
-    : platform(store, device), voortgang(platform, generatie) {}
+    : platform(store, device), voortgang(platform.store, platform, generatie) {}
 
 bool Spel::BordNeemtTikken() const {
   const SpelOpzet* opzet = Opzet();

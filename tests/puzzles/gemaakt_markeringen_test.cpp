@@ -87,7 +87,7 @@ TEST_P(GemaaktOpgeslagen, StoredMarksLoadSanelyAndNoWipeTouchesThem) {
   TellendeStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
-  OpslagSpellen voortgang{platform};
+  OpslagSpellen voortgang{platform.store, platform};
   store.Write("GemaaktHoogste", 100);
   for (std::size_t i = 0; i < g.sleutels.size(); ++i) store.Write(Sleutel(static_cast<int>(i) + 1), g.sleutels[i]);
   if (g.laatste != 0) store.Write(Sleutel(GemaaktOpgelostSleutels), g.laatste);
@@ -124,7 +124,7 @@ TEST(GemaaktMarkeringen, NoStoredHighestPuzzleDropsAMark) {
     scene::MemoryStore store;
     scene::FixedDevice device;
     scene::Platform platform{store, device};
-    OpslagSpellen voortgang{platform};
+    OpslagSpellen voortgang{platform.store, platform};
     store.Write("GemaaktHoogste", hoogste);
     store.Write(Sleutel(1), 1 << 7);                          // 60
     store.Write(Sleutel(33), 1 << 3);                         // 1016

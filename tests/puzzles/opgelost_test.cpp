@@ -32,7 +32,7 @@ struct OpgelostTest : ::testing::Test {
   scene::MemoryStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
-  OpslagSpellen voortgang{platform};
+  OpslagSpellen voortgang{platform.store, platform};
 };
 
 TEST_F(OpgelostTest, APuzzleThatLoadsSolvedIsMarkedInItsKey) {
@@ -90,7 +90,7 @@ TEST_F(OpgelostTest, GoingToAPuzzleWipesItsLinesAndTakesOnlyPuzzleNumbers) {
   for (const int fout : {0, 1000001, -1}) {
     scene::MemoryStore leeg;
     scene::Platform p{leeg, device};
-    OpslagSpellen v{p};
+    OpslagSpellen v{p.store, p};
     leeg.Write("NummerSpel", 5);
     v.Laad();
     leeg.Write(OpslagSpellen::StandSleutel(9), 1);
@@ -160,8 +160,8 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     DirecteGeneratie generatie;
     scene::Platform platform_a{store, device};
     scene::Platform platform_b{store, device};
-    OpslagSpellen a{platform_a, &generatie};
-    OpslagSpellen b{platform_b, &generatie};
+    OpslagSpellen a{platform_a.store, platform_a, &generatie};
+    OpslagSpellen b{platform_b.store, platform_b, &generatie};
     store.Write("NummerSpel", g.a);
     ASSERT_TRUE(a.Laad());
     store.Write("NummerSpel", g.b);
@@ -177,7 +177,7 @@ TEST(TweeTabbladen, SolvingAtTheSameTimeKeepsBothMarks) {
     EXPECT_EQ(b.GemaaktOpgelost(), g.gemaakt) << g.sleutel;
     a.HerstartSpel();
     scene::Platform platform_c{store, device};
-    OpslagSpellen c{platform_c, &generatie};
+    OpslagSpellen c{platform_c.store, platform_c, &generatie};
     c.Laad();
     EXPECT_TRUE(c.IsOpgelost(g.a) && c.IsOpgelost(g.b)) << g.sleutel;
   }

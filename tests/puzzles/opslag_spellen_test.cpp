@@ -31,7 +31,7 @@ struct OpslagTest : ::testing::Test {
   scene::MemoryStore store;
   scene::FixedDevice device;
   scene::Platform platform{store, device};
-  OpslagSpellen voortgang{platform};
+  OpslagSpellen voortgang{platform.store, platform};
 };
 
 TEST_F(OpslagTest, LineKeysAreTheWordAndTheNumber) {
