@@ -1,5 +1,6 @@
 #include "play/cursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,17 +26,22 @@ std::array<scene::Vec3, 273> SchijfPlaatsen() {
   return plaats;
 }
 
-std::array<scene::Vec3, 811> Middens() {
+// A vertex sits at the mean of its three discs, as the build puts it.
+std::array<std::array<scene::Vec3, 2>, 811> Hoekpunten() {
   const Topologie& t = DeTopologie();
   const auto plaats = SchijfPlaatsen();
-  std::array<scene::Vec3, 811> midden{};
+  std::array<std::array<scene::Vec3, 2>, 811> hoekpunt{};
   for (int n = 1; n <= AantalStrepen; ++n) {
     const auto [d, e] = t.StreepSchijven[n];
     const auto [rb, lb] = t.StreepEinden[n];
-    const scene::Vec3 re = (plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3);
-    const scene::Vec3 le = (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3);
-    midden[n] = (re + le) * 0.5F;
+    hoekpunt[n] = {(plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3), (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3)};
   }
+  return hoekpunt;
+}
+
+std::array<scene::Vec3, 811> Middens() {
+  std::array<scene::Vec3, 811> midden{};
+  for (int n = 1; n <= AantalStrepen; ++n) midden[n] = (StreepHoekpunten()[n][0] + StreepHoekpunten()[n][1]) * 0.5F;
   return midden;
 }
 
@@ -66,6 +72,11 @@ bool IsOpen(const BordStand& bord, int schijf) {
 }
 
 }  // namespace
+
+const std::array<std::array<scene::Vec3, 2>, 811>& StreepHoekpunten() {
+  static const std::array<std::array<scene::Vec3, 2>, 811> hoekpunten = Hoekpunten();
+  return hoekpunten;
+}
 
 const std::array<scene::Vec3, 811>& StreepMiddens() {
   static const std::array<scene::Vec3, 811> middens = Middens();
@@ -108,6 +119,59 @@ int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
 scene::Quat CursorInBeeld(scene::Quat bal, int lijn, const scene::Camera& camera) {
   const scene::Vec3 nu = scene::Rotate(bal, StreepMiddens()[lijn]);
   return scene::Normalized(scene::FromTo(nu, camera.position) * bal);
+}
+
+std::vector<Pijl> CursorWeg(int van, int naar, scene::Quat bal, const scene::Camera& camera) {
+  // Where an arrow leads depends on how the ball stands, so a line is searched on from with
+  // each of the first two clearly different ways the ball stood when a way reached it.
+  constexpr std::size_t kStanden = 2;
+  struct Stand {
+    int lijn;
+    scene::Quat bal;
+    int vorige;  // the stand this one came from, -1 for the start
+    Pijl pijl;
+  };
+  auto verschil = [](scene::Quat a, scene::Quat b) { return std::abs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z); };
+  std::vector<Stand> rij{{van, CursorInBeeld(bal, van, camera), -1, Pijl::Op}};
+  std::vector<std::vector<scene::Quat>> gezien(811);
+  gezien[static_cast<std::size_t>(van)].push_back(rij[0].bal);
+  for (std::size_t i = 0; i < rij.size() && van != naar; ++i) {
+    for (Pijl pijl : {Pijl::Op, Pijl::Neer, Pijl::Links, Pijl::Rechts}) {
+      const Stand nu = rij[i];
+      const int lijn = CursorStap(nu.lijn, pijl, {nu.bal, camera});
+      const scene::Quat verder = CursorInBeeld(nu.bal, lijn, camera);
+      auto& standen = gezien[static_cast<std::size_t>(lijn)];
+      // cos 5°: a turn of ten degrees or more apart.
+      if (standen.size() >= kStanden ||
+          std::any_of(standen.begin(), standen.end(), [&](scene::Quat q) { return verschil(q, verder) > 0.9962F; })) {
+        continue;
+      }
+      standen.push_back(verder);
+      rij.push_back({lijn, verder, static_cast<int>(i), pijl});
+      if (lijn != naar) continue;
+      std::vector<Pijl> weg;
+      for (int k = static_cast<int>(rij.size()) - 1; rij[static_cast<std::size_t>(k)].vorige >= 0; k = rij[static_cast<std::size_t>(k)].vorige) {
+        weg.push_back(rij[static_cast<std::size_t>(k)].pijl);
+      }
+      std::reverse(weg.begin(), weg.end());
+      return weg;
+    }
+  }
+  return {};
+}
+
+scene::Quat TussenStand(scene::Quat van, scene::Quat naar, float deel) {
+  float dot = van.w * naar.w + van.x * naar.x + van.y * naar.y + van.z * naar.z;
+  if (dot < 0) naar = {-naar.w, -naar.x, -naar.y, -naar.z}, dot = -dot;
+  // Close turns differ too little for the angle to be found: a straight mix serves.
+  if (dot > 0.9995F) {
+    return scene::Normalized(scene::Quat{van.w + (naar.w - van.w) * deel, van.x + (naar.x - van.x) * deel,
+                                         van.y + (naar.y - van.y) * deel, van.z + (naar.z - van.z) * deel});
+  }
+  const float hoek = std::acos(dot);
+  const float a = std::sin((1 - deel) * hoek) / std::sin(hoek);
+  const float b = std::sin(deel * hoek) / std::sin(hoek);
+  return {a * van.w + b * naar.w, a * van.x + b * naar.x, a * van.y + b * naar.y, a * van.z + b * naar.z};
 }
 
 int DikkeLijnen(const BordStand& bord, int schijf) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "board/bord.h"
 #include "scene/camera.h"
@@ -13,6 +14,8 @@ inline constexpr float kCursorBalStraal = 5;
 // Each line's midpoint in the ball's own coordinates (the ball's centre at the origin, radius
 // kCursorBalStraal), as the build places the line's pieces; index 0 unused.
 const std::array<scene::Vec3, 811>& StreepMiddens();
+// Each line's two end vertices, in the same coordinates.
+const std::array<std::array<scene::Vec3, 2>, 811>& StreepHoekpunten();
 
 enum class Pijl { Op, Neer, Links, Rechts };
 
@@ -37,6 +40,14 @@ int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht);
 // The ball's turn that brings `lijn` to the middle of the view, the shortest turn from `bal`:
 // the camera looks at the ball's centre, so the middle is the point facing the camera.
 scene::Quat CursorInBeeld(scene::Quat bal, int lijn, const scene::Camera& camera);
+
+// The arrows that take the cursor from `van` to `naar` with the ball standing at `bal` and
+// turning after each arrow as CursorInBeeld says; few, but not always the fewest. Empty when
+// `van` is `naar`, or when no way was found.
+std::vector<Pijl> CursorWeg(int van, int naar, scene::Quat bal, const scene::Camera& camera);
+
+// `deel` (0..1) of the way from turn `van` to turn `naar`, the shorter way round.
+scene::Quat TussenStand(scene::Quat van, scene::Quat naar, float deel);
 
 // A number that is not yet surrounded by exactly that many thick lines, the first after disc
 // `vanaf` in disc order (`vooruit`) or the first before it, around past the ends; 0 when every

@@ -22,7 +22,9 @@ void Rotatie::Update() {
   if (touches.size() != 2) return;
   const float vorige = Afstand(Vorige(touches[0]), Vorige(touches[1]));
   const float nu = Afstand(touches[0].position, touches[1].position);
-  // One degree per 10 pixels; spreading fingers zoom in.
+  // Spreading fingers zoom in.
   float& fov = platform_.camera.field_of_view;
-  fov = std::clamp(fov + (vorige - nu) * 0.1F, 24.0F, 74.0F);
+  fov = GeknepenOpening(fov, vorige - nu);
 }
+
+float GeknepenOpening(float opening, float kleiner) { return std::clamp(opening + kleiner * 0.1F, 24.0F, 74.0F); }

@@ -1,6 +1,10 @@
 #pragma once
 #include "scene/platform.h"
 
+// The field of view after fingers closed by `kleiner` pixels (spread: negative): one degree per
+// 10 pixels, kept within 24..74.
+float GeknepenOpening(float opening, float kleiner);
+
 // Turns the ball with every touch's movement and zooms on a two-finger pinch, once per frame.
 class Rotatie {
  public:

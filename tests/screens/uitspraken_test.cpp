@@ -1,4 +1,4 @@
-#include "screens/meldingen.h"
+#include "screens/uitspraken.h"
 
 #include <gtest/gtest.h>
 
@@ -56,35 +56,35 @@ const std::vector<Verwacht> kVerwacht = {
      "Solved! Puzzle 12 is complete."},
 };
 
-TEST(Meldingen, AMoveAChangeAHintAndTheSolvedBoardInEveryLanguage) {
+TEST(Uitspraken, AMoveAChangeAHintAndTheSolvedBoardInEveryLanguage) {
   const BordStand bord = Bord();
   ASSERT_EQ(DeTopologie().StreepSchijven[3][0], 1);
   ASSERT_EQ(DeTopologie().StreepSchijven[3][1], 7);
   for (const Verwacht& v : kVerwacht) {
-    EXPECT_EQ(MeldLijn(bord, 3, v.taal), v.lijn);
-    EXPECT_EQ(MeldStand(LijnStand::Punt, v.taal), v.stand);
-    EXPECT_EQ(MeldHint(bord, 3, v.taal), v.hint);
-    EXPECT_EQ(MeldOpgelost(12, v.taal), v.opgelost);
+    EXPECT_EQ(ZegLijn(bord, 3, v.taal), v.lijn);
+    EXPECT_EQ(ZegStand(LijnStand::Punt, v.taal), v.stand);
+    EXPECT_EQ(ZegHint(bord, 3, v.taal), v.hint);
+    EXPECT_EQ(ZegOpgelost(12, v.taal), v.opgelost);
   }
 }
 
-TEST(Meldingen, EachDiscSaysOpenDoneOrTooMany) {
+TEST(Uitspraken, EachDiscSaysOpenDoneOrTooMany) {
   BordStand bord = Bord();
-  EXPECT_EQ(MeldStand(LijnStand::Dun, Taal::Engels), "thin");
+  EXPECT_EQ(ZegStand(LijnStand::Dun, Taal::Engels), "thin");
   bord.SpeelWaarden[3] = LijnStand::Dun;
-  EXPECT_EQ(MeldLijn(bord, 3, Taal::Engels), "thin; 3 has 1 of 3; 2 has 1 of 2");
+  EXPECT_EQ(ZegLijn(bord, 3, Taal::Engels), "thin; 3 has 1 of 3; 2 has 1 of 2");
   bord.SchijfWaarden[1] = 0;
   bord.SchijfWaarden[7] = BlancoSchijf;
-  EXPECT_EQ(MeldLijn(bord, 3, Taal::Engels), "thin; 0 has 1, too many");
+  EXPECT_EQ(ZegLijn(bord, 3, Taal::Engels), "thin; 0 has 1, too many");
   bord.SchijfWaarden[1] = BlancoSchijf;
-  EXPECT_EQ(MeldLijn(bord, 3, Taal::Nederlands), "dun; geen cijfers");
+  EXPECT_EQ(ZegLijn(bord, 3, Taal::Nederlands), "dun; geen cijfers");
   // A pentagon's line: the pentagon carries no number.
   const int vijfhoekLijn = DeTopologie().HoekStreepArray[1][0];
   bord.SchijfWaarden[DeTopologie().StreepSchijven[vijfhoekLijn][0]] = 4;
-  EXPECT_EQ(MeldLijn(bord, vijfhoekLijn, Taal::Engels), "thin; 4 has 0 of 4");
+  EXPECT_EQ(ZegLijn(bord, vijfhoekLijn, Taal::Engels), "thin; 4 has 0 of 4");
 }
 
-TEST(Meldingen, TheOtherTextsInEveryLanguage) {
+TEST(Uitspraken, TheOtherTextsInEveryLanguage) {
   struct Rij {
     Taal taal;
     const char* geenHint;
@@ -106,9 +106,9 @@ TEST(Meldingen, TheOtherTextsInEveryLanguage) {
       {Taal::Overig, "No hint found", "Making puzzle 60", "Puzzle 60 is ready", "Puzzle 12, solved, current"},
   };
   for (const Rij& r : rijen) {
-    EXPECT_EQ(MeldGeenHint(r.taal), r.geenHint);
-    EXPECT_EQ(MeldGemaaktWordt(60, r.taal), r.wordt);
-    EXPECT_EQ(MeldGemaaktKlaar(60, r.taal), r.klaar);
+    EXPECT_EQ(ZegGeenHint(r.taal), r.geenHint);
+    EXPECT_EQ(ZegGemaaktWordt(60, r.taal), r.wordt);
+    EXPECT_EQ(ZegGemaaktKlaar(60, r.taal), r.klaar);
     EXPECT_EQ(NaamLijstCel(12, true, true, r.taal), r.cel);
     EXPECT_FALSE(NaamBord(r.taal).empty());
   }

@@ -10,18 +10,18 @@
 
 // A line under the cursor: its state, then each numbered disc beside it with its thick
 // lines ("thick; 3 has 2 of 3; 2 has 2, done").
-std::string MeldLijn(const BordStand& bord, int lijn, Taal taal);
+std::string ZegLijn(const BordStand& bord, int lijn, Taal taal);
 // A line just changed: its new state.
-std::string MeldStand(int stand, Taal taal);
+std::string ZegStand(int stand, Taal taal);
 // A hint's end: the line it changed, as a line under the cursor reads.
-std::string MeldHint(const BordStand& bord, int lijn, Taal taal);
+std::string ZegHint(const BordStand& bord, int lijn, Taal taal);
 // A hint that found nothing to show.
-std::string MeldGeenHint(Taal taal);
+std::string ZegGeenHint(Taal taal);
 // A generated puzzle being made, and made.
-std::string MeldGemaaktWordt(int nummer, Taal taal);
-std::string MeldGemaaktKlaar(int nummer, Taal taal);
+std::string ZegGemaaktWordt(int nummer, Taal taal);
+std::string ZegGemaaktKlaar(int nummer, Taal taal);
 // The solved board.
-std::string MeldOpgelost(int nummer, Taal taal);
+std::string ZegOpgelost(int nummer, Taal taal);
 
 // The board's accessible name: what it is and how the keys play it.
 std::string NaamBord(Taal taal);

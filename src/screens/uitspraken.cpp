@@ -1,4 +1,4 @@
-#include "screens/meldingen.h"
+#include "screens/uitspraken.h"
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Melding {
+enum class Uitspraak {
   Dun,
   Dik,
   Punt,
@@ -27,11 +27,11 @@ enum class Melding {
 };
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kMeldingen = 15;
+constexpr std::size_t kUitspraken = 15;
 
-// Rows in the order of Melding, columns in the order of Taal. The words for the three states
+// Rows in the order of Uitspraak, columns in the order of Taal. The words for the three states
 // are the rules' own words in each language.
-constexpr std::array<std::array<const char*, kTalen>, kMeldingen> kMeldingTeksten = {{
+constexpr std::array<std::array<const char*, kTalen>, kUitspraken> kUitspraakTeksten = {{
     // Dun
     {"thin", "dun", "fine", "fina", "fina", "dünn", "sottile", "thin"},
     // Dik
@@ -114,8 +114,8 @@ constexpr std::array<std::array<const char*, kTalen>, kMeldingen> kMeldingTekste
     {", current", ", huidige", ", en cours", ", actual", ", atual", ", aktuell", ", attuale", ", current"},
 }};
 
-const char* T(Melding m, Taal taal) {
-  return kMeldingTeksten[static_cast<std::size_t>(m)][static_cast<std::size_t>(taal)];
+const char* T(Uitspraak u, Taal taal) {
+  return kUitspraakTeksten[static_cast<std::size_t>(u)][static_cast<std::size_t>(taal)];
 }
 
 // The text with %1 and %2 replaced by the two numbers.
@@ -132,49 +132,49 @@ std::string Vul(const char* sjabloon, int een, int twee = 0) {
   return uit;
 }
 
-std::string MeldSchijf(const BordStand& bord, int schijf, Taal taal) {
+std::string ZegSchijf(const BordStand& bord, int schijf, Taal taal) {
   const int getal = bord.SchijfWaarden[schijf];
   const int dik = DikkeLijnen(bord, schijf);
-  if (dik == getal) return Vul(T(Melding::SchijfKlaar, taal), getal);
-  return Vul(T(dik < getal ? Melding::SchijfOpen : Melding::SchijfTeVeel, taal), getal, dik);
+  if (dik == getal) return Vul(T(Uitspraak::SchijfKlaar, taal), getal);
+  return Vul(T(dik < getal ? Uitspraak::SchijfOpen : Uitspraak::SchijfTeVeel, taal), getal, dik);
 }
 
 }  // namespace
 
-std::string MeldStand(int stand, Taal taal) {
-  return T(stand == LijnStand::Dik ? Melding::Dik : stand == LijnStand::Punt ? Melding::Punt : Melding::Dun, taal);
+std::string ZegStand(int stand, Taal taal) {
+  return T(stand == LijnStand::Dik ? Uitspraak::Dik : stand == LijnStand::Punt ? Uitspraak::Punt : Uitspraak::Dun, taal);
 }
 
-std::string MeldLijn(const BordStand& bord, int lijn, Taal taal) {
-  std::string uit = MeldStand(bord.SpeelWaarden[lijn], taal);
+std::string ZegLijn(const BordStand& bord, int lijn, Taal taal) {
+  std::string uit = ZegStand(bord.SpeelWaarden[lijn], taal);
   bool cijfer = false;
   for (const int schijf : DeTopologie().StreepSchijven[lijn]) {
     const int getal = bord.SchijfWaarden[schijf];
     if (schijf > AantalZeshoeken || getal < 0 || getal > 5) continue;
-    uit += "; " + MeldSchijf(bord, schijf, taal);
+    uit += "; " + ZegSchijf(bord, schijf, taal);
     cijfer = true;
   }
-  if (!cijfer) uit += std::string("; ") + T(Melding::GeenCijfers, taal);
+  if (!cijfer) uit += std::string("; ") + T(Uitspraak::GeenCijfers, taal);
   return uit;
 }
 
-std::string MeldHint(const BordStand& bord, int lijn, Taal taal) { return T(Melding::Hint, taal) + MeldLijn(bord, lijn, taal); }
+std::string ZegHint(const BordStand& bord, int lijn, Taal taal) { return T(Uitspraak::Hint, taal) + ZegLijn(bord, lijn, taal); }
 
-std::string MeldGeenHint(Taal taal) { return T(Melding::GeenHint, taal); }
+std::string ZegGeenHint(Taal taal) { return T(Uitspraak::GeenHint, taal); }
 
-std::string MeldGemaaktWordt(int nummer, Taal taal) {
+std::string ZegGemaaktWordt(int nummer, Taal taal) {
   return Tekst(TekstSleutel::GemaaktWordt, taal) + std::to_string(nummer);
 }
 
-std::string MeldGemaaktKlaar(int nummer, Taal taal) { return Vul(T(Melding::GemaaktKlaar, taal), nummer); }
+std::string ZegGemaaktKlaar(int nummer, Taal taal) { return Vul(T(Uitspraak::GemaaktKlaar, taal), nummer); }
 
-std::string MeldOpgelost(int nummer, Taal taal) { return Vul(T(Melding::Opgelost, taal), nummer); }
+std::string ZegOpgelost(int nummer, Taal taal) { return Vul(T(Uitspraak::Opgelost, taal), nummer); }
 
-std::string NaamBord(Taal taal) { return T(Melding::Bord, taal); }
+std::string NaamBord(Taal taal) { return T(Uitspraak::Bord, taal); }
 
 std::string NaamLijstCel(int nummer, bool opgelost, bool huidig, Taal taal) {
-  std::string uit = Vul(T(Melding::LijstCel, taal), nummer);
-  if (opgelost) uit += T(Melding::LijstOpgelost, taal);
-  if (huidig) uit += T(Melding::LijstHuidig, taal);
+  std::string uit = Vul(T(Uitspraak::LijstCel, taal), nummer);
+  if (opgelost) uit += T(Uitspraak::LijstOpgelost, taal);
+  if (huidig) uit += T(Uitspraak::LijstHuidig, taal);
   return uit;
 }
