@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "focus_flow.h"
+
 EM_JS(void, js_widgets_clear, (), {
   document.getElementById("ui").replaceChildren();
   Module.widgetElements = [];
@@ -83,6 +85,7 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
     return;
   }
   seen_changes_ = widgets.ChangeCount();
+  NoteFocus();
   for (std::int32_t slot = 0; slot < widgets.Count(); ++slot) {
     const scene::WidgetHandle w = widgets.At(slot);
     const auto i = static_cast<std::size_t>(slot);
@@ -98,4 +101,5 @@ void DomWidgets::Sync(const scene::Widgets& widgets, bool new_scene) {
                     widgets.SliderValue(w));
     if (widgets.Kind(w) == scene::WidgetKind::Button) js_widget_shortcut(slot, widgets.Shortcut(w).c_str());
   }
+  SettleFocus();
 }

@@ -77,6 +77,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_press_widget(int handle) {
   if (game == nullptr || handle < 0 || handle >= game->platform.widgets.Count()) return;
   game->BeforeInput();
   game->platform.widgets.Press(game->platform.widgets.At(handle));
+  game->toetsen.NaKnop(game->platform.widgets.At(handle));
   game->AfterInput();
 }
 

@@ -2,6 +2,9 @@
 // place the ball; taps and drags still come as touch events.
 #include <emscripten.h>
 
+#include <vector>
+
+#include "board/topologie.h"
 #include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 #include "web_game.h"
@@ -14,6 +17,8 @@ const BordStand& Board() { return RunningGame()->spel.voortgang.Bord; }
 scene::Handle Target(int line) { return Controller().StreepVerzameling[static_cast<std::size_t>(line)][3]; }
 
 scene::Handle BallRoot() { return Controller().Centrum; }
+
+std::vector<ToetsBediening::Toets> route;
 
 // Page coordinates (y down) of the line's press target.
 scene::Vec2 OnPage(int line) {
@@ -70,6 +75,20 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_visible(int shape) {
 EMSCRIPTEN_KEEPALIVE float quorbel_test_field_of_view() { return RunningGame()->platform.camera.field_of_view; }
 
 EMSCRIPTEN_KEEPALIVE int quorbel_test_errors() { return Board().FoutTeller; }
+
+// The keyboard's cursor: its line, whether it is drawn, and the arrows (their key codes) to a
+// line, found once and read one by one.
+EMSCRIPTEN_KEEPALIVE int quorbel_test_cursor_line() { return RunningGame()->toetsen.CursorLijn(); }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_cursor_shown() { return RunningGame()->toetsen.CursorGetoond() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int quorbel_test_cursor_route(int line) {
+  route = RunningGame()->toetsen.WegNaar(line);
+  return static_cast<int>(route.size());
+}
+// The k-th (0..3) line that shares an end with `line`.
+EMSCRIPTEN_KEEPALIVE int quorbel_test_line_beside(int line, int k) {
+  return DeTopologie().BuurStreepArray[static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+}
+EMSCRIPTEN_KEEPALIVE int quorbel_test_cursor_route_key(int k) { return static_cast<int>(route[static_cast<std::size_t>(k)]); }
 
 // Turns the ball so that the line's press target lies straight below the camera.
 EMSCRIPTEN_KEEPALIVE void quorbel_test_face_line(int line) {

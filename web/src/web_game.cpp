@@ -57,6 +57,7 @@ void WebGame::Resize() {
 void WebGame::Paint() {
   widgets.Sync(platform.widgets, scenes_mirrored != scenes_started);
   scenes_mirrored = scenes_started;
+  keys.Sync(scenes_started);
   view.camera = platform.camera;
   if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height);
 }

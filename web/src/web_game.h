@@ -3,11 +3,13 @@
 
 #include "dom_widgets.h"
 #include "frame_loop.h"
+#include "keyboard_input.h"
 #include "pointer_input.h"
 #include "renderer.h"
 #include "scene/page_clock.h"
 #include "scene/platform.h"
 #include "screens/spel_scene.h"
+#include "screens/toetsen.h"
 #include "view.h"
 #include "web_device.h"
 #include "web_generation.h"
@@ -39,6 +41,8 @@ struct WebGame {
   // Made anew when the browser gives back a lost context; none while it is lost.
   std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
   PointerInput input{platform, view, [this] { BeforeInput(); }, [this] { AfterInput(); }};
+  ToetsBediening toetsen{spel};
+  KeyboardInput keys{toetsen, [this] { BeforeInput(); }, [this] { AfterInput(); }};
   DomWidgets widgets;
   FrameLoop loop{[this](double now_ms) { Frame(now_ms); }};
 
