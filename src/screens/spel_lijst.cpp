@@ -4,6 +4,7 @@
 #include "puzzles/catalogus.h"
 #include "screens/spel_opzet.h"
 #include "screens/teksten.h"
+#include "screens/uitspraken.h"
 
 namespace {
 // The current puzzle's number and ring in the colour of the focus outline and the progress bar.
@@ -17,11 +18,14 @@ void SpelOpzet::NaarSpelLijst() {
   scene::Widgets& scherm = platform_.widgets;
   scherm.SetShown(MenuCanvas, false);
   scherm.SetShown(SpelLijstCanvas, true);
-  for (int n = 1; n <= AantalPuzzels; ++n) {
-    scherm.SetColour(SpelLijstNummers[n], n == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
-    scherm.SetShown(SpelLijstVinkjes[n], voortgang_.IsOpgelost(n));
-  }
   const Taal taal = TaalVanCode(platform_.device.LanguageTag());
+  for (int n = 1; n <= AantalPuzzels; ++n) {
+    const bool huidig = n == voortgang_.Bord.SpelNummer;
+    scherm.SetColour(SpelLijstNummers[n], huidig ? kHuidig : kAnder);
+    scherm.SetShown(SpelLijstVinkjes[n], voortgang_.IsOpgelost(n));
+    // The colour and the tick, in words.
+    scherm.SetAccessibleName(SpelLijstNummers[n], NaamLijstCel(n, voortgang_.IsOpgelost(n), huidig, taal));
+  }
   const int meer = voortgang_.HoogsteGemaakt();
   scherm.SetText(SpelLijstMeer, Tekst(TekstSleutel::MeerGemaakt, taal) + std::to_string(meer) + "\n" +
                                     Tekst(TekstSleutel::GemaaktOpgelost, taal) +

@@ -14,7 +14,8 @@ namespace {
 constexpr int kHintKey = 9;
 
 EM_JS(void, js_keyboard_listen, (), {
-  const board = document.getElementById("board");
+  // Held here: a scene start clears the panels, and the board with the play screen's.
+  const board = Module.board = document.getElementById("board");
   const codes = {ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, " ": 4, Enter: 4, "+": 5, "=": 5, "-": 6,
                  n: 7, N: 8, h: 9, H: 9};
   board.addEventListener("keydown", (event) => {
@@ -49,14 +50,14 @@ EM_JS(void, js_keyboard_listen, (), {
 
 // Each scene makes its panels anew: the board goes back to the end of the play screen's.
 EM_JS(void, js_board_place, (const char* name), {
-  const board = document.getElementById("board");
+  const board = Module.board;
   board.setAttribute("aria-label", UTF8ToString(name));
   const panel = document.getElementById("w-KnoppenCanvas");
   if (panel) panel.appendChild(board);
 });
 
 EM_JS(void, js_board_playable, (int playable), {
-  document.getElementById("board").tabIndex = playable ? 0 : -1;
+  Module.board.tabIndex = playable ? 0 : -1;
 });
 
 // A burst of keys says only its last text, a moment after the last key.

@@ -132,6 +132,24 @@ test("the board is named in the player's language, the cursor shows only with th
   await page.context().close();
 });
 
+test("after a change of puzzle Tab reaches the board again and Space plays it", async () => {
+  const {game, keys} = await openByKeys(await desktop(env.browser));
+  const page = game.page;
+  await keys.tabTo("#w-MenuKnop");
+  await keys.press("Enter");
+  await keys.tabTo("#w-VolgendSpelText");
+  await keys.press("Enter");
+  await page.waitForFunction(() => Module._quorbel_test_errors() !== undefined && document.getElementById("w-HintKnop") &&
+                                   !document.getElementById("w-HintKnop").hidden, null, {timeout: 15000});
+  await game.frames(2);
+  await keys.tabTo("#board");
+  const line = await game.probe("cursor_line");
+  await keys.press("Enter");
+  assert.equal(await game.probe("line_state", line), 1);
+  assert.deepEqual(game.problems, []);
+  await page.context().close();
+});
+
 test("a burst of arrows says only where the cursor ends", async () => {
   const {game, keys} = await openByKeys(await desktop(env.browser));
   const page = game.page;
