@@ -167,6 +167,27 @@ test("a burst of arrows says only where the cursor ends", async () => {
   await page.context().close();
 });
 
+test("a puzzle being made is said, and again when it is made", async () => {
+  const context = await desktop(env.browser);
+  // Every text the live region takes, from the page's start on.
+  await context.addInitScript(() => {
+    window.sayings = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const say = document.getElementById("say");
+      new MutationObserver(() => window.sayings.push(say.textContent)).observe(say, {childList: true, characterData: true, subtree: true});
+    });
+    localStorage.setItem("SchermKleur", "3");
+    localStorage.setItem("NummerSpel", "53");
+  });
+  const page = await context.newPage();
+  await page.goto(env.site.address);
+  await page.waitForFunction(() => window.sayings.includes("Puzzle 53 is ready"), null, {timeout: 30000});
+  // A record made within the live region's pause says only the end.
+  const sayings = await page.evaluate(() => window.sayings);
+  assert.ok(["Making puzzle 53,Puzzle 53 is ready", "Puzzle 53 is ready"].includes(sayings.join()), sayings.join(" | "));
+  await context.close();
+});
+
 test("+ and - zoom as a pinch within its range, and nothing when the cursor is not shown", async () => {
   const {game, keys} = await openByKeys(await desktop(env.browser));
   await keys.tabTo("#board");
