@@ -93,6 +93,11 @@ void ToetsBediening::DraaiNaarCursor() {
   draait_ = true;
   p.routines.Start([this, centrum, vorige = p.clock.Now()]() mutable {
     scene::Platform& pf = spel_.platform;
+    // A hint turns the ball its own way: the cursor's turn gives way.
+    if (HintLoopt()) {
+      draait_ = false;
+      return scene::Resume::End();
+    }
     const double nu = pf.clock.Now();
     // Each frame covers its share of what is left of the turn until its end.
     const double over = draai_tot_ - vorige;
@@ -107,8 +112,14 @@ void ToetsBediening::DraaiNaarCursor() {
   });
 }
 
+bool ToetsBediening::HintLoopt() const {
+  const SpelOpzet* o = Opzet();
+  return o != nullptr && o->BouwKlaar && !spel_.platform.widgets.Usable(o->HintKnop);
+}
+
 bool ToetsBediening::Druk(Toets toets) {
-  if (!Speelbaar()) return false;
+  // While a hint runs the board is the hint's, as it is closed to taps.
+  if (!Speelbaar() || HintLoopt()) return false;
   scene::Platform& p = spel_.platform;
   SpelOpzet& o = *Opzet();
   const BordStand& bord = spel_.voortgang.Bord;
@@ -198,7 +209,7 @@ void ToetsBediening::Kijk(int scene) {
     wachtte_ = false;
     ToonCursor();
   }
-  const bool loopt = !p.widgets.Usable(o->HintKnop);
+  const bool loopt = HintLoopt();
   if (hint_liep_ && !loopt && o->Hint().Werk().STNR != 0) {
     Zeg(ZegHint(bord, o->Hint().Werk().STNR, taal));
     if (getoond_) {

@@ -21,7 +21,8 @@ class ToetsBediening {
 
   // The board has keyboard focus, or no longer: the cursor is drawn only meanwhile.
   void Focus(bool heeft);
-  // A key on the board. False when the board is not being played (a panel over it, a build).
+  // A key on the board. False when the board is not being played (a panel over it, a build,
+  // a hint running).
   bool Druk(Toets toets);
   // After a press of button `knop` of the scene: a hint that found nothing says so.
   void NaKnop(scene::WidgetHandle knop);
@@ -44,6 +45,8 @@ class ToetsBediening {
  private:
   SpelOpzet* Opzet() const;
   void Zeg(std::string tekst);
+  // The hint button is unusable from a hint's search to its end.
+  bool HintLoopt() const;
   // The cursor's pieces made (once per scene), placed on its line and shown as focus says.
   void ToonCursor();
   // The ball turns so the cursor stands in the middle: smoothly, or at once when the device

@@ -110,6 +110,31 @@ TEST_F(Toetsen, NoKeyPlaysBehindAPanel) {
   EXPECT_EQ(spel.Bord().SpeelWaarden, SchermenOpBal().Bord().SpeelWaarden);
 }
 
+// While a hint runs its turn is the only one: keys do nothing, and a turn of the cursor's
+// gives way to it.
+TEST_F(Toetsen, AHintTurnsTheBallAlone) {
+  toetsen.Focus(true);
+  Druk(Toets::Op);
+  spel.Frames(2);
+  // The same hint on a game without keys, from the same turn of the ball, turns it the same way.
+  SchermenOpBal ander;
+  ander.BouwLatereStart();
+  ander.platform.scene.SetLocalRotation(ander.Opzet().Centrum, spel.platform.scene.LocalRotation(spel.Opzet().Centrum));
+  spel.Druk(spel.Opzet().HintKnop);
+  ander.Druk(ander.Opzet().HintKnop);
+  ASSERT_FALSE(spel.platform.widgets.Usable(spel.Opzet().HintKnop));
+  const int lijn = toetsen.CursorLijn();
+  EXPECT_FALSE(Druk(Toets::Links));
+  EXPECT_EQ(toetsen.CursorLijn(), lijn);
+  for (int i = 0; i < 20; ++i) {
+    spel.Frames(1);
+    ander.Frames(1);
+    const scene::Quat a = spel.platform.scene.LocalRotation(spel.Opzet().Centrum);
+    const scene::Quat b = ander.platform.scene.LocalRotation(ander.Opzet().Centrum);
+    EXPECT_NEAR(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z, 1, 1e-5) << i;
+  }
+}
+
 TEST_F(Toetsen, TheNextOpenNumberAndBack) {
   toetsen.Focus(true);
   Druk(Toets::VolgendCijfer);
