@@ -65,7 +65,7 @@ void ToetsBediening::ToonCursor() {
   if (merk_[0] == scene::kNone) {
     const scene::MaterialId kleur = g.MaterialNamed("Cursor", kCursorKleur);
     for (scene::Handle& merk : merk_) {
-      merk = g.Instantiate(o->Punt, o->Centrum);
+      merk = g.Create(scene::Shape::Bullet, o->Centrum);
       g.SetMaterial(merk, kleur);
       g.SetLocalScale(merk, {0.2F, 0.2F, 0.2F});
     }
