@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,7 +8,7 @@
 namespace scene {
 
 // What the game asks of the device beyond the scene: its language, a way out to the web,
-// whether to keep movement short, and the page's own address.
+// whether to keep movement short, the page's own address and a way to pass it on.
 class Device {
  public:
   virtual ~Device() = default;
@@ -25,11 +26,21 @@ class Device {
   // The end of the page's own address from its '#' on, replaced in place: no new entry in the
   // browser's history, and not taken for one the player gave.
   virtual void ReplaceAddress(const std::string& fragment) = 0;
+
+  // How the page's address can be passed on: the device's own share sheet, a copy to the
+  // clipboard, or not at all.
+  enum class Sharing : std::uint8_t { None, Sheet, Clipboard };
+  virtual Sharing SharingWay() const = 0;
+  // `text` and the page's address ending in `fragment` to the share sheet, or the address to
+  // the clipboard.
+  virtual void Share(const std::string& text, const std::string& fragment) = 0;
+  // Whether the last copy to the clipboard went through, once, when it is known.
+  virtual std::optional<bool> TakeCopied() = 0;
 };
 
 // A device that speaks a set language, remembers the addresses it was asked to open, keeps
-// movement short when told to, and has an address of its own that a test can change as a
-// player would.
+// movement short when told to, has an address of its own that a test can change as a player
+// would, and shares as it is told it can.
 class FixedDevice : public Device {
  public:
   explicit FixedDevice(std::string language_tag = "en") : language_tag_(std::move(language_tag)) {}
@@ -38,6 +49,9 @@ class FixedDevice : public Device {
   bool PrefersReducedMotion() const override { return reduced_motion_; }
   std::optional<std::string> TakeGivenAddress() override { return std::exchange(given_, std::nullopt); }
   void ReplaceAddress(const std::string& fragment) override { address_ = fragment; }
+  Sharing SharingWay() const override { return sharing_; }
+  void Share(const std::string& text, const std::string& fragment) override { shared_.push_back({text, fragment}); }
+  std::optional<bool> TakeCopied() override { return std::exchange(copied_, std::nullopt); }
 
   void SetLanguageTag(std::string tag) { language_tag_ = std::move(tag); }
   void SetReducedMotion(bool reduced) { reduced_motion_ = reduced; }
@@ -47,6 +61,13 @@ class FixedDevice : public Device {
     given_ = std::move(fragment);
   }
   const std::string& Address() const { return address_; }
+  void SetSharing(Sharing way) { sharing_ = way; }
+  // The clipboard's answer to the last copy.
+  void AnswerCopy(bool copied) { copied_ = copied; }
+  struct Shared {
+    std::string text, fragment;
+  };
+  const std::vector<Shared>& SharedLinks() const { return shared_; }
 
  private:
   std::string language_tag_;
@@ -54,6 +75,9 @@ class FixedDevice : public Device {
   bool reduced_motion_ = false;
   std::string address_;
   std::optional<std::string> given_;
+  Sharing sharing_ = Sharing::None;
+  std::vector<Shared> shared_;
+  std::optional<bool> copied_;
 };
 
 }  // namespace scene

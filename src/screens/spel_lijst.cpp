@@ -31,6 +31,8 @@ void SpelOpzet::NaarSpelLijst() {
                                     Tekst(TekstSleutel::GemaaktOpgelost, taal) +
                                     std::to_string(voortgang_.GemaaktOpgelost()));
   scherm.SetColour(SpelLijstMeer, meer == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
+  scherm.SetShown(SpelLijstDelen, platform_.device.SharingWay() != scene::Device::Sharing::None);
+  scherm.SetShown(SpelLijstGedeeld, false);
   const int nieuw = voortgang_.NieuwGemaakt();
   scherm.SetShown(SpelLijstNieuw, nieuw != 0);
   if (nieuw != 0) scherm.SetText(SpelLijstNieuw, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));

@@ -57,8 +57,9 @@ class SpelOpzet : private StreepActie::Eigenaar {
   std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
   // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
   Widget SpelLijstMeer = scene::kNoWidget, SpelLijstNieuw = scene::kNoWidget;
-  // The list's way to the explanation.
-  Widget SpelLijstUitleg = scene::kNoWidget;
+  // The list's way to the explanation, its way to pass the puzzle on where the device has one,
+  // and what a copy of the link did.
+  Widget SpelLijstUitleg = scene::kNoWidget, SpelLijstDelen = scene::kNoWidget, SpelLijstGedeeld = scene::kNoWidget;
 
   // Presses on lines count only once the build has ended.
   bool BouwKlaar = false;
@@ -115,6 +116,10 @@ class SpelOpzet : private StreepActie::Eigenaar {
   // anywhere else it returns to the game as it always has.
   void UitlegVanLijst();
   void SluitUitleg();
+  // The puzzle on screen passed on: its link and a line of text to the device's share sheet,
+  // or its link to the clipboard; every frame, what the clipboard made of the copy.
+  void DeelSpel();
+  void ToonGedeeld();
   void VeranderKleur(int Kleur);
   void HerstelSchermKleur();
   void NaarWinkelPagina();

@@ -190,7 +190,11 @@ void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
   w.Bind(o.SpelLijstNieuw, [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
   o.SpelLijstUitleg = Knop(w, o.SpelLijstCanvas, "SpelLijstUitleg", Tekst(TekstSleutel::SpelLijstUitleg, taal));
   w.Bind(o.SpelLijstUitleg, [&o] { o.UitlegVanLijst(); });
+  o.SpelLijstDelen = Knop(w, o.SpelLijstCanvas, "SpelLijstDelen", Tekst(TekstSleutel::Delen, taal));
+  w.Bind(o.SpelLijstDelen, [&o] { o.DeelSpel(); });
   o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");
+  o.SpelLijstGedeeld = w.Create(WidgetKind::Label, o.SpelLijstCanvas, "SpelLijstGedeeld");
+  w.SetShown(o.SpelLijstGedeeld, false);
   w.Bind(o.SpelLijstTerug, [&o] { o.TerugVanSpelLijst(); });
   w.SetShown(o.SpelLijstCanvas, false);
 }
@@ -222,6 +226,7 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
     inhoud->adres = std::make_unique<AdresVolger>(platform, voortgang);
     inhoud->adres->BijStart();
     platform.EveryFrame([a = inhoud->adres.get()] { a->Volg(); });
+    platform.EveryFrame([&o] { o.ToonGedeeld(); });
   } else {
     // Nothing to play until the record comes; its arrival starts the scene again.
     platform.widgets.SetShown(o.KnoppenCanvas, false);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 38;
+constexpr std::size_t kSleutels = 42;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -354,6 +354,42 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "ZURÜCK ZUR\nLISTE",
      "TORNA ALLA\nLISTA",
      "BACK TO\nTHE LIST"},
+    // Delen
+    {"SHARE",
+     "DELEN",
+     "PARTAGER",
+     "COMPARTIR",
+     "PARTILHAR",
+     "TEILEN",
+     "CONDIVIDI",
+     "SHARE"},
+    // DeelTekst
+    {"Quorbel puzzle ",
+     "Quorbel-puzzel ",
+     "Puzzle Quorbel ",
+     "Puzzle Quorbel ",
+     "Puzzle Quorbel ",
+     "Quorbel-Rätsel ",
+     "Puzzle Quorbel ",
+     "Quorbel puzzle "},
+    // LinkGekopieerd
+    {"Link copied",
+     "Link gekopieerd",
+     "Lien copié",
+     "Enlace copiado",
+     "Link copiado",
+     "Link kopiert",
+     "Link copiato",
+     "Link copied"},
+    // LinkNietGekopieerd
+    {"The link could not be copied",
+     "De link kon niet worden gekopieerd",
+     "Le lien n’a pas pu être copié",
+     "No se pudo copiar el enlace",
+     "Não foi possível copiar o link",
+     "Der Link konnte nicht kopiert werden",
+     "Impossibile copiare il link",
+     "The link could not be copied"},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -55,6 +55,12 @@ enum class TekstSleutel {
   // The list's way to the explanation, and the explanation's way back to the list.
   SpelLijstUitleg,
   TerugNaarLijst,
+  // The list's way to pass the puzzle on; the text that goes with its link (followed by the
+  // number); what a copy to the clipboard did.
+  Delen,
+  DeelTekst,
+  LinkGekopieerd,
+  LinkNietGekopieerd,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -52,7 +52,53 @@ EM_JS(void, js_replace_address, (const char* fragment), {
   if (address !== location.href) history.replaceState(history.state, "", address);
 });
 
+// 1: the share sheet, 2: the clipboard (only in a secure context), 0: neither.
+EM_JS(int, js_sharing_way, (), {
+  if (typeof navigator.share === "function") return 1;
+  return window.isSecureContext && navigator.clipboard && typeof navigator.clipboard.writeText === "function" ? 2 : 0;
+});
+
+// A sheet the player closes, or one the browser refuses, needs no word of ours; a copy's
+// outcome waits for the game, which is woken to say it.
+EM_JS(void, js_share, (const char* text, const char* fragment), {
+  const url = location.href.split("#")[0] + UTF8ToString(fragment);
+  if (typeof navigator.share === "function") {
+    navigator.share({text: UTF8ToString(text), url}).catch(() => {});
+    return;
+  }
+  navigator.clipboard.writeText(url).then(() => true, () => false).then((copied) => {
+    Module.quorbelCopied = copied;
+    _quorbel_wake();
+  });
+});
+
+// -1 while no copy has answered since the last call.
+EM_JS(int, js_take_copied, (), {
+  const copied = Module.quorbelCopied;
+  Module.quorbelCopied = undefined;
+  return copied === undefined ? -1 : copied ? 1 : 0;
+});
+
 WebDevice::WebDevice() { js_follow_address(); }
+
+scene::Device::Sharing WebDevice::SharingWay() const {
+  switch (js_sharing_way()) {
+    case 1:
+      return Sharing::Sheet;
+    case 2:
+      return Sharing::Clipboard;
+    default:
+      return Sharing::None;
+  }
+}
+
+void WebDevice::Share(const std::string& text, const std::string& fragment) { js_share(text.c_str(), fragment.c_str()); }
+
+std::optional<bool> WebDevice::TakeCopied() {
+  const int copied = js_take_copied();
+  if (copied < 0) return std::nullopt;
+  return copied == 1;
+}
 
 std::optional<std::string> WebDevice::TakeGivenAddress() {
   char* text = js_take_given_address();

@@ -2,7 +2,8 @@
 #include "scene/device.h"
 
 // The browser as the game's device: the first of the user's preferred languages, new tabs for
-// outside addresses, the user's reduced-motion setting, and the page's own address.
+// outside addresses, the user's reduced-motion setting, the page's own address, and the Web
+// Share API or else the clipboard to pass it on.
 class WebDevice : public scene::Device {
  public:
   // Starts following the page's address: the one it was opened at is the first given.
@@ -12,4 +13,7 @@ class WebDevice : public scene::Device {
   bool PrefersReducedMotion() const override;
   std::optional<std::string> TakeGivenAddress() override;
   void ReplaceAddress(const std::string& fragment) override;
+  Sharing SharingWay() const override;
+  void Share(const std::string& text, const std::string& fragment) override;
+  std::optional<bool> TakeCopied() override;
 };

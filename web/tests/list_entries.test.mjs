@@ -1,5 +1,6 @@
 // The puzzle list's entries of our own: HOW TO PLAY opens the explanation and comes back to the
-// list; each entry is on screen and clear of the rest at every view.
+// list; SHARE hands the link to the Web Share API, or else copies it and says so, and is not
+// offered where neither works; each entry is on screen and clear of the rest at every view.
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
@@ -14,8 +15,10 @@ const VIEWS = [
 
 const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
-async function openList(options) {
-  const game = await Game.open(await newPhone(env.browser, options), env.site.address);
+async function openList(options, sharing = null) {
+  const context = await newPhone(env.browser, options);
+  if (sharing) await sharing(context);
+  const game = await Game.open(context, env.site.address);
   await game.closeExplanation();
   await game.tapElement("#w-MenuKnop");
   await game.tapElement("#w-LijstKnop");
@@ -45,6 +48,7 @@ for (const view of VIEWS) {
     assert.equal(await game.page.locator("#w-SpelLijstUitleg").innerText(), "HOW TO PLAY");
     await game.screenshot(`puzzle-list-entries-${view.name}`);
     await onScreenAndClear(game, "w-SpelLijstUitleg", view.viewport);
+    await onScreenAndClear(game, "w-SpelLijstDelen", view.viewport);
     await game.tapElement("#w-SpelLijstUitleg");
     await game.page.locator("#w-StartUitlegCanvas").waitFor({state: "visible"});
     assert.equal(await game.page.locator("#w-UitlegText").innerText(), "Welcome to Quorbel Puzzles");
@@ -56,3 +60,60 @@ for (const view of VIEWS) {
     await game.page.context().close();
   });
 }
+
+// For addInitScript: the page's navigator as a browser with or without the Web Share API and
+// with a clipboard that takes the link, refuses it, or is not there.
+const SHEET = () => {
+  Navigator.prototype.share = function (data) {
+    window.sharedData = data;
+    return Promise.resolve();
+  };
+};
+const NO_SHEET = () => { delete Navigator.prototype.share; };
+const REFUSING_CLIPBOARD = () => {
+  delete Navigator.prototype.share;
+  Clipboard.prototype.writeText = () => Promise.reject(new DOMException("refused", "NotAllowedError"));
+};
+const NEITHER = () => {
+  delete Navigator.prototype.share;
+  Object.defineProperty(Navigator.prototype, "clipboard", {get: () => undefined});
+};
+const withScript = (script) => (context) => context.addInitScript(script);
+
+test("with the Web Share API, SHARE hands it the link and a line of text, and says nothing itself", async () => {
+  const game = await openList({}, withScript(SHEET));
+  await game.tapElement("#w-SpelLijstDelen");
+  await game.frames(2);
+  assert.deepEqual(await game.page.evaluate(() => window.sharedData), {text: "Quorbel puzzle 1", url: `${env.site.address}#1`});
+  assert.equal(await game.page.locator("#w-SpelLijstGedeeld").isVisible(), false);
+  await game.page.context().close();
+});
+
+test("without it, SHARE copies the link to the clipboard and says so", async () => {
+  const game = await openList({locale: "nl-NL"}, async (context) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await context.addInitScript(NO_SHEET);
+  });
+  assert.equal(await game.page.locator("#w-SpelLijstDelen").innerText(), "DELEN");
+  await game.tapElement("#w-SpelLijstDelen");
+  await game.page.locator("#w-SpelLijstGedeeld").waitFor({state: "visible"});
+  assert.equal(await game.page.locator("#w-SpelLijstGedeeld").innerText(), "Link gekopieerd");
+  assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), `${env.site.address}#1`);
+  await game.screenshot("puzzle-list-link-copied");
+  await game.page.context().close();
+});
+
+test("a clipboard that refuses the link is said to have refused", async () => {
+  const game = await openList({}, withScript(REFUSING_CLIPBOARD));
+  await game.tapElement("#w-SpelLijstDelen");
+  await game.page.locator("#w-SpelLijstGedeeld").waitFor({state: "visible"});
+  assert.equal(await game.page.locator("#w-SpelLijstGedeeld").innerText(), "The link could not be copied");
+  await game.page.context().close();
+});
+
+test("where neither works, SHARE is not offered", async () => {
+  const game = await openList({}, withScript(NEITHER));
+  assert.equal(await game.page.locator("#w-SpelLijstDelen").isVisible(), false);
+  await onScreenAndClear(game, "w-SpelLijstUitleg", {width: 390, height: 844});
+  await game.page.context().close();
+});
