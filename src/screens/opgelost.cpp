@@ -19,6 +19,16 @@ void SpelOpzet::ToonLijn(int lijn) {
   BewaarLijn(lijn);
 }
 
+void SpelOpzet::ToonHintStand(const LijnWijziging& wijziging) {
+  scene::SceneGraph& g = platform_.scene;
+  const auto& stukken = StreepVerzameling[wijziging.Lijn];
+  // A hint's last step shows the piece of the new state, and a thick line hides the thin one
+  // under it; what the blinking left and what a solved look hid stay as they are.
+  g.SetShown(stukken[wijziging.Nieuw], true);
+  if (wijziging.Nieuw == LijnStand::Dik) g.SetShown(stukken[0], false);
+  BewaarLijn(wijziging.Lijn);
+}
+
 void SpelOpzet::ToonTik(const LijnWijziging& wijziging) {
   scene::SceneGraph& g = platform_.scene;
   const auto& stukken = StreepVerzameling[wijziging.Lijn];

@@ -140,6 +140,8 @@ class SpelOpzet : private StreepActie::Eigenaar {
   // A tap's change as the tap shows it: the pieces its new state names, the store, the solved
   // look when it solves, its two numbers.
   void ToonTik(const LijnWijziging& wijziging);
+  // A hint's change as its last step shows it: the piece of the new state and the store.
+  void ToonHintStand(const LijnWijziging& wijziging);
   void LegZetVast(const LijnWijziging& wijziging);
   // The lines' presses.
   bool NeemtTikken() const override { return BouwKlaar; }

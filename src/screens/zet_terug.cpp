@@ -7,7 +7,7 @@ LijnWijziging SpelOpzet::WijzigLijn(int lijn, int nieuw, Herkomst herkomst) {
       ToonTik(wijziging);
       break;
     case Herkomst::Hint:
-      ToonLijn(lijn);
+      ToonHintStand(wijziging);
       EindeHintProcedure();
       break;
     case Herkomst::Stap:

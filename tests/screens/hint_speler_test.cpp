@@ -171,6 +171,25 @@ TEST_F(HintAnimatie, AHintOnASolvedBoardRestoresTheSolvedLook) {
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kA, 1)));
 }
 
+TEST_F(HintAnimatie, ABulletHintOverABrokenSolvedLookShowsOnlyTheBullet) {
+  spel.BouwMet({kA, kB, 700});
+  for (const int lijn : {kA, kB, 700}) spel.Tik(lijn);
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  spel.Tik(700);
+  spel.Tik(700);  // bullet, then thin: the board is open and no line is wrong
+  ASSERT_EQ(spel.Bord().FoutTeller, 1);
+  ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
+  spel.Hint();
+  ASSERT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
+  spel.WachtOpHint();
+  EXPECT_EQ(spel.Stand(kO), 2);
+  EXPECT_EQ(spel.Opgeslagen(kO), 2);
+  EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 2)));
+  // The thin line the solved look hid stays hidden: the hint shows its bullet and no more.
+  EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
+  EXPECT_FALSE(spel.Geblokkeerd());
+}
+
 TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
   spel.BouwMet({kA, kB, 700});
   spel.Tik(kA);
