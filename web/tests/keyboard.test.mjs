@@ -188,6 +188,19 @@ test("a puzzle being made is said, and again when it is made", async () => {
   await context.close();
 });
 
+test("H on the board asks for a hint, and its end says what it changed, with the cursor on its line", async () => {
+  const {game, keys} = await openByKeys(await desktop(env.browser));
+  const page = game.page;
+  await keys.tabTo("#board");
+  await keys.press("h");
+  await page.waitForFunction(() => document.getElementById("say").textContent.startsWith("Hint: "), null, {timeout: 20000});
+  const line = await game.probe("cursor_line");
+  const state = ["thin", "thick", "bullet"][await game.probe("line_state", line)];
+  assert.ok((await said(page)).startsWith(`Hint: ${state}; `), await said(page));
+  assert.equal(await page.evaluate(() => document.activeElement.id), "board");
+  await page.context().close();
+});
+
 test("+ and - zoom as a pinch within its range, and nothing when the cursor is not shown", async () => {
   const {game, keys} = await openByKeys(await desktop(env.browser));
   await keys.tabTo("#board");
