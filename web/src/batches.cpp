@@ -9,10 +9,6 @@ bool Drawn(scene::Shape shape) {
   return shape != scene::Shape::Group && shape != scene::Shape::PressTarget && shape != scene::Shape::Label;
 }
 
-void Append(std::vector<float>& data, scene::Vec3 p, scene::Quat q, scene::Vec3 s) {
-  data.insert(data.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
-}
-
 // The farthest point of a shape from its origin, at scale 1; a glyph stands up to 1.3 above
 // its label and reaches about as far across.
 float Reach(scene::Shape shape) {
@@ -71,36 +67,55 @@ bool Batches::Update(const scene::SceneGraph& graph) {
 void Batches::Rebuild(const scene::SceneGraph& graph) {
   seen_capacity_ = graph.Capacity();
   root_looks_.assign(static_cast<std::size_t>(graph.Capacity()), RootLook{});
-  for (Batch& b : batches_) {
-    b.before.swap(b.data);
-    b.data.clear();
-  }
+  for (Batch& b : batches_) b.changed = false;
+  written_.assign(batches_.size(), 0);
   for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
     const scene::Handle h = graph.At(i);
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) continue;
     root_looks_[static_cast<std::size_t>(i)] = LookOf(graph, h);
     if (graph.Alive(h)) Collect(graph, h, h, Placement{});
   }
-  for (Batch& b : batches_) {
-    b.changed = b.data != b.before;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    Batch& b = batches_[i];
+    if (written_[i] < b.data.size()) {
+      b.data.resize(written_[i]);
+      b.changed = true;
+    }
     if (b.changed) Bound(b);
   }
+}
+
+void Batches::Write(Batch& b, const Placement& at, std::initializer_list<float> extra) {
+  const scene::Vec3 p = at.position, s = at.scale;
+  const scene::Quat q = at.rotation;
+  std::size_t& next = written_[static_cast<std::size_t>(&b - batches_.data())];
+  auto put = [&b, &next](float v) {
+    if (next == b.data.size()) {
+      b.data.push_back(v);
+      b.changed = true;
+    } else if (b.data[next] != v) {
+      b.data[next] = v;
+      b.changed = true;
+    }
+    ++next;
+  };
+  for (const float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) put(v);
+  for (const float v : extra) put(v);
 }
 
 void Batches::Collect(const scene::SceneGraph& graph, scene::Handle root, scene::Handle h, const Placement& at) {
   if (!graph.Shown(h)) return;
   const scene::Shape shape = graph.ShapeOf(h);
-  if (Drawn(shape)) Append(BatchFor(root, shape, graph.MaterialOf(h)).data, at.position, at.rotation, at.scale);
+  if (Drawn(shape)) Write(BatchFor(root, shape, graph.MaterialOf(h)), at, {});
   if (shape == scene::Shape::Label) {
     const std::string& text = graph.LabelText(h);
     const scene::Rgba colour = graph.LabelColour(h);
-    std::vector<float>& data = BatchFor(root, shape, scene::kNoMaterial).data;
+    Batch& glyphs = BatchFor(root, shape, scene::kNoMaterial);
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] < '0' || text[i] > '9') continue;
-      Append(data, at.position, at.rotation, at.scale);
       // Glyphs side by side, centred on the label.
       const float offset = static_cast<float>(i) - static_cast<float>(text.size() - 1) / 2;
-      data.insert(data.end(), {colour.r, colour.g, colour.b, colour.a, static_cast<float>(text[i] - '0'), offset});
+      Write(glyphs, at, {colour.r, colour.g, colour.b, colour.a, static_cast<float>(text[i] - '0'), offset});
     }
   }
   // Children follow the scene graph's own rule: positions scaled by the parent's scale
@@ -120,6 +135,7 @@ Batch& Batches::BatchFor(scene::Handle root, scene::Shape shape, scene::Material
   for (Batch& b : batches_) {
     if (b.root == root && b.shape == shape && b.material == material) return b;
   }
+  written_.push_back(0);
   Batch& b = batches_.emplace_back();
   b.root = root;
   b.shape = shape;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "scene/scene_graph.h"
@@ -16,8 +17,7 @@ struct Batch {
   // Per instance: position (3), rotation x, y, z, w (4), scale (3); for glyphs also the
   // colour (4), the digit and its offset across the label (2).
   std::vector<float> data;
-  std::vector<float> before;  // data of the previous rebuild
-  bool changed = false;       // data differs from before
+  bool changed = false;  // the last rebuild wrote other data than the one before it
   // A sphere in the root's space holding every instance.
   scene::Vec3 centre;
   float radius = 0;
@@ -50,9 +50,14 @@ class Batches {
   void Rebuild(const scene::SceneGraph& graph);
   void Collect(const scene::SceneGraph& graph, scene::Handle root, scene::Handle h, const Placement& at);
   Batch& BatchFor(scene::Handle root, scene::Shape shape, scene::MaterialId material);
+  // The instance at `at`, followed by `extra`.
+  void Write(Batch& b, const Placement& at, std::initializer_list<float> extra);
   static RootLook LookOf(const scene::SceneGraph& graph, scene::Handle h);
 
   std::vector<Batch> batches_;
+  // Per batch, how much of its data the rebuild under way has written: a rebuild writes over
+  // the data in place, so no second copy is kept to tell what changed.
+  std::vector<std::size_t> written_;
   std::vector<RootLook> root_looks_;
   std::uint64_t seen_changes_ = 0;
   std::int32_t seen_capacity_ = -1;
