@@ -23,10 +23,7 @@ Handle SceneGraph::Create(Shape shape, Handle parent) {
   nodes_.emplace_back();
   Node& n = nodes_.back();
   n.shape = shape;
-  if (shape == Shape::Label) {
-    n.label = static_cast<std::int32_t>(labels_.size());
-    labels_.emplace_back();
-  }
+  if (shape == Shape::Label) labels_.push_back({h.Index(), {}, {}});
   if (parent != kNone) {
     n.is_template = node(parent).is_template;
     Link(h, parent);
@@ -48,10 +45,12 @@ Handle SceneGraph::CopyTree(Handle source, Handle parent, bool as_template) {
   Node& n = nodes_.back();
   n.parent = n.first_child = n.last_child = n.next_sibling = n.prev_sibling = kNone;
   n.is_template = as_template;
-  if (copy.label >= 0) {
-    n.label = static_cast<std::int32_t>(labels_.size());
-    labels_.push_back(labels_[static_cast<std::size_t>(copy.label)]);
+  if (copy.shape == Shape::Label) {
+    LabelData data = label(source);
+    data.slot = h.Index();
+    labels_.push_back(std::move(data));
   }
+  if (PressHandler* handler = GetPressHandler(source)) press_targets_.push_back({h.Index(), handler});
   if (parent != kNone) Link(h, parent);
   if (copy.blocks_presses) blockers_.push_back(h);
   Touch(h);
@@ -103,9 +102,11 @@ void SceneGraph::Destroy(Handle h) {
     for (Handle c = node(x).first_child; c != kNone; c = node(c).next_sibling) todo.push_back(c);
     Node& n = node(x);
     n.alive = false;
-    n.press_handler = nullptr;
     n.revision = ++changes_;
   }
+  press_targets_.erase(std::remove_if(press_targets_.begin(), press_targets_.end(),
+                                      [this](const PressTarget& t) { return !nodes_[static_cast<std::size_t>(t.slot)].alive; }),
+                       press_targets_.end());
 }
 
 bool SceneGraph::Alive(Handle h) const {
@@ -193,33 +194,40 @@ bool SceneGraph::Visible(Handle h) const {
 }
 
 void SceneGraph::SetMaterial(Handle h, MaterialId m) {
-  node(h).material = m;
+  node(h).material = static_cast<std::int16_t>(m);
   Touch(h);
 }
 
-void SceneGraph::SetLabelText(Handle label, std::string text) {
-  labels_[static_cast<std::size_t>(node(label).label)].text = std::move(text);
-  Touch(label);
+const SceneGraph::LabelData& SceneGraph::label(Handle h) const {
+  if (kHandleChecks && node(h).shape != Shape::Label) HandleFault("scene object", "not a label", h.Index());
+  return *std::lower_bound(labels_.begin(), labels_.end(), h.Index(),
+                           [](const LabelData& l, std::int32_t slot) { return l.slot < slot; });
 }
 
-const std::string& SceneGraph::LabelText(Handle label) const {
-  return labels_[static_cast<std::size_t>(node(label).label)].text;
+SceneGraph::LabelData& SceneGraph::label(Handle h) {
+  node(h);  // alive
+  return const_cast<LabelData&>(static_cast<const SceneGraph&>(*this).label(h));
 }
 
-Rgba SceneGraph::LabelColour(Handle label) const {
-  return labels_[static_cast<std::size_t>(node(label).label)].colour;
+void SceneGraph::SetLabelText(Handle h, std::string text) {
+  label(h).text = std::move(text);
+  Touch(h);
 }
+
+const std::string& SceneGraph::LabelText(Handle h) const { return label(h).text; }
+
+Rgba SceneGraph::LabelColour(Handle h) const { return label(h).colour; }
 
 void SceneGraph::SetLabelsColour(Handle root, Rgba colour) {
-  if (node(root).label >= 0) {
-    labels_[static_cast<std::size_t>(node(root).label)].colour = colour;
+  if (node(root).shape == Shape::Label) {
+    label(root).colour = colour;
     Touch(root);
   }
   for (Handle c = node(root).first_child; c != kNone; c = node(c).next_sibling) SetLabelsColour(c, colour);
 }
 
 Handle SceneGraph::FindLabel(Handle root) const {
-  if (node(root).label >= 0) return root;
+  if (node(root).shape == Shape::Label) return root;
   for (Handle c = node(root).first_child; c != kNone; c = node(c).next_sibling) {
     const Handle found = FindLabel(c);
     if (found != kNone) return found;
@@ -227,7 +235,26 @@ Handle SceneGraph::FindLabel(Handle root) const {
   return kNone;
 }
 
-void SceneGraph::SetPressHandler(Handle h, PressHandler* handler) { node(h).press_handler = handler; }
+void SceneGraph::SetPressHandler(Handle h, PressHandler* handler) {
+  node(h);  // alive
+  const auto at = std::lower_bound(press_targets_.begin(), press_targets_.end(), h.Index(),
+                                   [](const PressTarget& t, std::int32_t slot) { return t.slot < slot; });
+  const bool present = at != press_targets_.end() && at->slot == h.Index();
+  if (handler == nullptr) {
+    if (present) press_targets_.erase(at);
+  } else if (present) {
+    at->handler = handler;
+  } else {
+    press_targets_.insert(at, {h.Index(), handler});
+  }
+}
+
+PressHandler* SceneGraph::GetPressHandler(Handle h) const {
+  node(h);  // in range and of this scene
+  const auto at = std::lower_bound(press_targets_.begin(), press_targets_.end(), h.Index(),
+                                   [](const PressTarget& t, std::int32_t slot) { return t.slot < slot; });
+  return at != press_targets_.end() && at->slot == h.Index() ? at->handler : nullptr;
+}
 
 void SceneGraph::SetBlocksPresses(Handle h, bool blocks) {
   node(h).blocks_presses = blocks;
@@ -257,6 +284,7 @@ std::size_t SceneGraph::LiveCount() const {
 void SceneGraph::Clear() {
   nodes_.clear();
   labels_.clear();
+  press_targets_.clear();
   blockers_.clear();
   ++changes_;
   epoch_ = (epoch_ + 1) % Handle::kEpochs;

@@ -99,7 +99,7 @@ class SceneGraph {
   Handle FindLabel(Handle root) const;
 
   void SetPressHandler(Handle h, PressHandler* handler);
-  PressHandler* GetPressHandler(Handle h) const { return node(h).press_handler; }
+  PressHandler* GetPressHandler(Handle h) const;
 
   // Objects marked as press blockers keep presses from the board while visible.
   void SetBlocksPresses(Handle h, bool blocks);
@@ -130,7 +130,10 @@ class SceneGraph {
   void Clear();
 
  private:
+  // Every object has one, so it stays small: what few objects use (a press handler, a
+  // label's text) is kept apart, by slot.
   struct Node {
+    std::uint64_t revision = 0;
     Vec3 position{};
     Quat rotation{};
     Vec3 scale{1, 1, 1};
@@ -139,19 +142,23 @@ class SceneGraph {
     Handle last_child = kNone;
     Handle next_sibling = kNone;
     Handle prev_sibling = kNone;
-    std::int32_t label = -1;
-    MaterialId material = kNoMaterial;
-    PressHandler* press_handler = nullptr;
-    std::uint64_t revision = 0;
+    std::int16_t material = kNoMaterial;
     Shape shape = Shape::Group;
-    bool alive = true;
-    bool shown = true;
-    bool is_template = false;
-    bool blocks_presses = false;
+    bool alive : 1 = true;
+    bool shown : 1 = true;
+    bool is_template : 1 = false;
+    bool blocks_presses : 1 = false;
   };
+  // A label's data belongs to the object of that slot; slots only grow until a reload, so
+  // these lists stay sorted by slot.
   struct LabelData {
+    std::int32_t slot;
     std::string text;
     Rgba colour;
+  };
+  struct PressTarget {
+    std::int32_t slot;
+    PressHandler* handler;
   };
 
   const Node& node(Handle h) const {
@@ -168,12 +175,15 @@ class SceneGraph {
     return n;
   }
   void Touch(Handle h) { node(h).revision = ++changes_; }
+  LabelData& label(Handle h);
+  const LabelData& label(Handle h) const;
   void Link(Handle child, Handle parent);
   void Unlink(Handle child);
   Handle CopyTree(Handle source, Handle parent, bool as_template);
 
   std::vector<Node> nodes_;
   std::vector<LabelData> labels_;
+  std::vector<PressTarget> press_targets_;
   std::vector<Material> materials_;
   std::vector<Handle> blockers_;
   std::uint64_t changes_ = 0;

@@ -95,6 +95,37 @@ TEST(SceneGraph, CopiesCarryTheTemplateAsItIsAtThatMoment) {
   EXPECT_EQ(g.LabelColour(g.FindLabel(five)), (scene::Rgba{1, 1, 1, 1}));
 }
 
+struct NoPress : scene::PressHandler {
+  void PressBegin(scene::Vec2) override {}
+  void PressEnd(scene::Vec2) override {}
+};
+
+// Handlers set out of slot order, carried by copies, and gone with their object.
+TEST(SceneGraph, PressHandlersBelongToTheirObject) {
+  scene::SceneGraph g;
+  NoPress first, second, third;
+  const Handle button = g.CreateTemplate(Shape::Group);
+  const Handle target = g.Create(Shape::PressTarget, button);
+  const Handle plain = g.Create(Shape::PressTarget);
+  const Handle late = g.Create(Shape::PressTarget);
+  g.SetPressHandler(late, &third);
+  g.SetPressHandler(target, &first);
+  const Handle copy = g.Instantiate(button, scene::kNone);
+  const Handle copied_target = g.FirstChild(copy);
+  g.SetPressHandler(target, &second);
+
+  EXPECT_EQ(g.GetPressHandler(plain), nullptr);
+  EXPECT_EQ(g.GetPressHandler(late), &third);
+  EXPECT_EQ(g.GetPressHandler(target), &second);
+  EXPECT_EQ(g.GetPressHandler(copied_target), &first) << "a copy takes the handler the template had then";
+  g.Destroy(copy);
+  EXPECT_EQ(g.GetPressHandler(copied_target), nullptr);
+  EXPECT_EQ(g.GetPressHandler(late), &third);
+  g.SetPressHandler(late, nullptr);
+  EXPECT_EQ(g.GetPressHandler(late), nullptr);
+  EXPECT_EQ(g.GetPressHandler(target), &second);
+}
+
 TEST(SceneGraph, VisibleBlockersKeepPresses) {
   scene::SceneGraph g;
   const Handle blocker = g.Create(Shape::Group);
