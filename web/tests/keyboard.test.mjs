@@ -201,6 +201,25 @@ test("H on the board asks for a hint, and its end says what it changed, with the
   await page.context().close();
 });
 
+test("the ball turns the cursor to the middle, in one step under reduced motion", async () => {
+  for (const reducedMotion of ["no-preference", "reduce"]) {
+    const {game, keys} = await openByKeys(await desktop(env.browser, {reducedMotion}));
+    const page = game.page;
+    await keys.tabTo("#board");
+    const offMiddle = async () => {
+      const [x, y] = await game.lineAt(await game.probe("cursor_line"));
+      return Math.hypot(x - 500, y - 400);
+    };
+    for (let i = 0; i < 4; i++) await page.keyboard.press("ArrowUp");
+    // The smooth turn's frames are the game clock's, tested natively; here only its end.
+    if (reducedMotion === "reduce") assert.ok(await offMiddle() < 2, "in the middle at once");
+    await page.waitForTimeout(500);
+    await game.frames(2);
+    assert.ok(await offMiddle() < 2, reducedMotion);
+    await page.context().close();
+  }
+});
+
 test("+ and - zoom as a pinch within its range, and nothing when the cursor is not shown", async () => {
   const {game, keys} = await openByKeys(await desktop(env.browser));
   await keys.tabTo("#board");
