@@ -39,7 +39,7 @@ void Bound(Batch& b) {
 }  // namespace
 
 Batches::RootLook Batches::LookOf(const scene::SceneGraph& graph, scene::Handle h) {
-  return {graph.Alive(h), graph.Shown(h), graph.MaterialOf(h)};
+  return {h.Index(), graph.Alive(h), graph.Shown(h), graph.MaterialOf(h)};
 }
 
 bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
@@ -50,7 +50,9 @@ bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
     if (graph.Revision(h) <= seen_changes_) continue;
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) return true;
     const RootLook now = LookOf(graph, h);
-    const RootLook& was = root_looks_[static_cast<std::size_t>(i)];
+    const auto at = std::lower_bound(root_looks_.begin(), root_looks_.end(), i,
+                                     [](const RootLook& r, std::int32_t slot) { return r.slot < slot; });
+    const RootLook was = at != root_looks_.end() && at->slot == i ? *at : RootLook{};
     if (now.alive != was.alive || now.shown != was.shown || now.material != was.material) return true;
   }
   return false;
@@ -66,13 +68,13 @@ bool Batches::Update(const scene::SceneGraph& graph) {
 
 void Batches::Rebuild(const scene::SceneGraph& graph) {
   seen_capacity_ = graph.Capacity();
-  root_looks_.assign(static_cast<std::size_t>(graph.Capacity()), RootLook{});
+  root_looks_.clear();
   for (Batch& b : batches_) b.changed = false;
   written_.assign(batches_.size(), 0);
   for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
     const scene::Handle h = graph.At(i);
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) continue;
-    root_looks_[static_cast<std::size_t>(i)] = LookOf(graph, h);
+    root_looks_.push_back(LookOf(graph, h));
     if (graph.Alive(h)) Collect(graph, h, h, Placement{});
   }
   for (std::size_t i = 0; i < batches_.size(); ++i) {

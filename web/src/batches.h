@@ -41,7 +41,9 @@ class Batches {
     scene::Quat rotation;
     scene::Vec3 scale{1, 1, 1};
   };
+  // Of the objects without a parent at the last rebuild, by slot: few among many.
   struct RootLook {
+    std::int32_t slot = -1;
     bool alive = false, shown = false;
     scene::MaterialId material = scene::kNoMaterial;
   };
