@@ -62,7 +62,7 @@ void HintSpeler::KnipperEnZet(const HintDoel& doel, Handle stuk) {
           waarden_.ZetKleur = stuk;
         }
         if (stap < 4) return Knipper(g, stuk, stap);
-        einde_(doel);
+        einde_.VoerHintUit(doel);
         return scene::Resume::End();
       }));
 }
@@ -95,7 +95,7 @@ void HintSpeler::FouteLijnCorrectie() {
         g.SetShown(goedeStuk, false);
         return scene::Resume::After(0.2);
       default:
-        einde_(doel);
+        einde_.VoerHintUit(doel);
         return scene::Resume::End();
     }
   }));

@@ -19,8 +19,14 @@ class HintSpeler {
     scene::MaterialId FoutRood = scene::kNoMaterial;
     scene::MaterialId GoedGeel = scene::kNoMaterial;
   };
-  // The routine's last act: the hint, to be applied to the line as it is then.
-  using Einde = scene::Callback<void(const HintDoel&)>;
+  // Who applies the hint, as the routine's last act, to the line as it is then.
+  class Einde {
+   public:
+    virtual void VoerHintUit(const HintDoel& doel) = 0;
+
+   protected:
+    ~Einde() = default;
+  };
   // The hint being played: its line, and for a correction the wrong and the right state
   // (each also the slot of the piece that shows it); the piece coloured yellow.
   struct Waarden {
@@ -28,8 +34,8 @@ class HintSpeler {
     Handle ZetKleur = scene::kNone;
   };
 
-  HintSpeler(scene::Platform& platform, const Beeld& beeld, Einde einde)
-      : platform_(platform), beeld_(beeld), einde_(std::move(einde)) {}
+  HintSpeler(scene::Platform& platform, const Beeld& beeld, Einde& einde)
+      : platform_(platform), beeld_(beeld), einde_(einde) {}
 
   // Searches the board; a hint found starts its routine (true), nothing found changes nothing.
   bool ZoekEnSpeel(const BordStand& bord);
@@ -48,7 +54,7 @@ class HintSpeler {
 
   scene::Platform& platform_;
   Beeld beeld_;
-  Einde einde_;
+  Einde& einde_;
   Waarden waarden_;
   StrengWerk streng_;
 };

@@ -18,7 +18,7 @@ void SpelOpzet::Start() {
   CijferSchijf.fill(kLeeg);
   // The scene has assigned the ball and its pieces' materials by now.
   hint_.emplace(platform_, HintSpeler::Beeld{Centrum, &StreepVerzameling, FoutRood, GoedGeel},
-                [this](const HintDoel& doel) { VoerHintUit(doel); });
+                static_cast<HintSpeler::Einde&>(*this));
   BouwKlaar = false;
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.

@@ -16,7 +16,7 @@
 // objects and tables, runs the hints and serves every screen button. It lives as long as the
 // scene; the progress it plays on (OpslagSpellen) outlives it. The scene description assigns
 // the public scene fields before Start runs.
-class SpelOpzet : private StreepActie::Eigenaar {
+class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
  public:
   SpelOpzet(scene::Platform& platform, OpslagSpellen& voortgang) : platform_(platform), voortgang_(voortgang) {}
   SpelOpzet(const SpelOpzet&) = delete;
@@ -174,7 +174,7 @@ class SpelOpzet : private StreepActie::Eigenaar {
   // After a step undone or redone, the look the board's state calls for.
   void ToonStand();
   // The hint player's last act: the hint's change applied and shown.
-  void VoerHintUit(const HintDoel& doel);
+  void VoerHintUit(const HintDoel& doel) override;
 
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
