@@ -23,13 +23,16 @@ EM_JS(int, js_prefers_reduced_motion, (), {
 
 // The address the page was opened at, and each one the player changes it to, wait for the
 // game to take them; history.replaceState raises no hashchange, so the game's own never do.
+// A reload gives none: it comes back to the puzzle the store holds, which another tab may have
+// moved on from the one in this tab's address.
 // The end is read from the whole address, because location.hash says nothing of a bare '#'.
 EM_JS(void, js_follow_address, (), {
   const given = () => {
     const at = location.href.indexOf("#");
     Module.quorbelGivenAddress = at < 0 ? "" : location.href.slice(at);
   };
-  given();
+  const opening = performance.getEntriesByType("navigation")[0];
+  if (!opening || opening.type !== "reload") given();
   addEventListener("hashchange", () => {
     given();
     _quorbel_wake();

@@ -19,7 +19,7 @@ async function atSeven(drawn) {
     localStorage.setItem("NummerSpel", "7");
     if (d) localStorage.setItem("StandStatus5", "1");
   }, drawn);
-  // Opened afresh at the bare address: a reload would open it at "#1", where the first start left it.
+  // Opened afresh at the bare address, as a player coming back would.
   await game.page.goto("about:blank");
   await game.page.goto(env.site.address);
   await game.untilPlayable();
@@ -126,6 +126,17 @@ test("next and the list move the address along without adding to the history", a
   await game.tapElement("#w-SpelLijstNummer40");
   await settled(game, 40);
   assert.equal(await game.page.evaluate(() => history.length), entries);
+  await game.page.context().close();
+});
+
+test("a reload plays the puzzle the store holds, whatever the address still says", async () => {
+  const game = await atSeven(false);
+  assert.equal(await hashOf(game), "#7");
+  // As another tab would have moved on, before this one heard of it.
+  await game.page.evaluate(() => localStorage.setItem("NummerSpel", "12"));
+  await game.page.reload();
+  await game.untilPlayable();
+  await settled(game, 12);
   await game.page.context().close();
 });
 
