@@ -32,11 +32,15 @@ test("once opened, the game starts and plays without a network", async () => {
 const ON_DEMAND = ["quorbel_worker.js", "quorbel_worker.wasm"];
 
 // Every request the test server answers, by file name.
+// Files the server sent whole: a revalidation answered 304 carries none of the file (Chromium
+// revalidates the tab's icon when the page writes its address).
 function countRequests(site) {
   const asked = new Map();
-  const count = (request) => {
+  const count = (request, response) => {
     const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
-    asked.set(name, (asked.get(name) ?? 0) + 1);
+    response.on("finish", () => {
+      if (response.statusCode !== 304) asked.set(name, (asked.get(name) ?? 0) + 1);
+    });
   };
   site.server.on("request", count);
   return {asked, stop: () => site.server.off("request", count)};
