@@ -63,7 +63,7 @@ void FarSide::Prepare(const std::vector<Batch>& batches) {
 }
 
 bool FarSide::Cull(const scene::SceneGraph& graph, const std::vector<Batch>& batches, std::size_t i, const View& view,
-                   std::vector<float>& seen) const {
+                   std::vector<bool>& seen) const {
   if (i >= tables_.size() || tables_[i].body.batch < 0) return false;
   const Table& table = tables_[i];
   const Batch& b = batches[i];
@@ -86,15 +86,12 @@ bool FarSide::Cull(const scene::SceneGraph& graph, const std::vector<Batch>& bat
   const float cos_horizon = table.body.radius / distance;
   const float sin_horizon = std::sqrt(1 - cos_horizon * cos_horizon);
   const float horizon = std::acos(cos_horizon);
-  seen.clear();
+  seen.resize(table.instances.size());
   for (std::size_t n = 0; n < table.instances.size(); ++n) {
     const Reach& r = table.instances[n];
     const float cos_limit = cos_horizon * r.cos_past - sin_horizon * r.sin_past;
     // Past a half turn every direction is within reach.
-    if (horizon + r.past >= kHalfTurn || scene::Dot(r.direction, towards) > cos_limit) {
-      const auto first = b.data.begin() + static_cast<std::ptrdiff_t>(n * kInstanceFloats);
-      seen.insert(seen.end(), first, first + kInstanceFloats);
-    }
+    seen[n] = horizon + r.past >= kHalfTurn || scene::Dot(r.direction, towards) > cos_limit;
   }
   return true;
 }

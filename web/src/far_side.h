@@ -12,10 +12,10 @@ class FarSide {
   // After the batches were rebuilt: for every instance around a ball body, how far past the
   // body's horizon it still shows.
   void Prepare(const std::vector<Batch>& batches);
-  // Fills `seen` with the instance data of batch `i` that the camera can see; false, leaving
-  // `seen` alone, when that may be all of it.
+  // Marks in `seen` the instances of batch `i` that the camera can see; false, leaving `seen`
+  // alone, when that may be all of them.
   bool Cull(const scene::SceneGraph& graph, const std::vector<Batch>& batches, std::size_t i, const View& view,
-            std::vector<float>& seen) const;
+            std::vector<bool>& seen) const;
 
  private:
   struct Body {

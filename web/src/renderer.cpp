@@ -209,11 +209,18 @@ void Renderer::DrawShape(const scene::SceneGraph& graph, const View& view, std::
   const scene::Rgba colour = ColourOf(graph, b);
   if (colour.a <= 0) return;
   // The far side's instances are left out while the ball turns; the buffer is written again
-  // only when the set seen changes.
+  // only when the set seen changes. A batch whose data changes is written whole, so while
+  // the buffer stays culled the marks alone tell what it holds.
   if (leave_out_hidden_ && far_side_.Cull(graph, batches_.All(), i, view, seen_)) {
     if (!gpu.culled || seen_ != gpu.seen) {
       gpu.seen.swap(seen_);
-      Upload(b, gpu.seen, gpu);
+      seen_data_.clear();
+      for (std::size_t n = 0; n < gpu.seen.size(); ++n) {
+        if (!gpu.seen[n]) continue;
+        const auto first = b.data.begin() + static_cast<std::ptrdiff_t>(n * kInstanceFloats);
+        seen_data_.insert(seen_data_.end(), first, first + kInstanceFloats);
+      }
+      Upload(b, seen_data_, gpu);
     }
   } else if (gpu.culled) {
     Upload(b, b.data, gpu);

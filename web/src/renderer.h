@@ -39,8 +39,8 @@ class Renderer {
   struct GpuBatch {
     GLuint vao = 0, instances = 0;
     GLsizei count = 0;
-    bool culled = false;        // the buffer holds only the instances of `seen`
-    std::vector<float> seen;    // of the last culled drawing
+    bool culled = false;     // the buffer holds only the instances marked in `seen`
+    std::vector<bool> seen;  // of the last culled drawing
   };
 
   static MeshBuffers Load(const struct Mesh& mesh);
@@ -57,7 +57,9 @@ class Renderer {
   Batches batches_;
   FarSide far_side_;
   std::vector<GpuBatch> gpu_;
-  std::vector<float> seen_;  // scratch of the culling
+  // Scratch of the culling: what it marks, and the instance data of those.
+  std::vector<bool> seen_;
+  std::vector<float> seen_data_;
   MeshBuffers ball_, bullet_, rod_, disc_, marker_, plane_, glyph_;
   ShapeProgram shapes_;
   GlyphProgram glyphs_;
