@@ -211,6 +211,9 @@ test("the start waits for the page's first paint even when the WebAssembly is re
   // The style sheet holds the page's first rendering back until the WebAssembly is compiled,
   // however long that takes on a busy machine.
   await context.route("**/style.css", async (route) => {
+    // The service worker's own fetch of it, for offline play, has no page to wait on; it may
+    // still be on its way when the test closes the browser.
+    if (route.request().serviceWorker()) return route.continue().catch(() => {});
     await route.request().frame().page().waitForFunction(() => window.seen.compiled !== undefined, null, {polling: 20, timeout: 60000});
     await route.continue();
   });
