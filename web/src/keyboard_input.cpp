@@ -31,8 +31,10 @@ EM_JS(void, js_keyboard_listen, (), {
   // The cursor shows for the keyboard's focus, not for a click on the ball.
   board.addEventListener("focus", () => Module._quorbel_board_focus(board.matches(":focus-visible") ? 1 : 0));
   board.addEventListener("blur", () => Module._quorbel_board_focus(0));
-  // Escape presses the open panel's way back, so it does just what that button does.
-  const ways_back = {MenuCanvas: "TerugText", StartUitlegCanvas: "TerugNaarSpelText",
+  // Escape presses the open panel's way back, so it does just what that button does; the
+  // question an address asks comes first, since it stands over every other panel, and its way
+  // back is to keep playing, which changes nothing.
+  const ways_back = {AdresVraagCanvas: "AdresBlijfKnop", MenuCanvas: "TerugText", StartUitlegCanvas: "TerugNaarSpelText",
                      TavrinSpellenCanvas: "TavrinTerugText", SpelLijstCanvas: "SpelLijstTerug"};
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Escape") return;

@@ -266,6 +266,41 @@ for (const p of PANELS) {
   });
 }
 
+test("the question an address asks takes the focus, and Escape keeps playing with the focus back on the board", async () => {
+  const {game, keys} = await openByKeys(await desktop(env.browser));
+  const page = game.page;
+  await keys.tabTo("#board");
+  await keys.press("Space");
+  await page.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith("StandStatus") && localStorage[k] !== "0"));
+  await page.evaluate(() => { location.hash = "12"; });
+  await page.locator("#w-AdresVraagCanvas").waitFor({state: "visible"});
+  assert.deepEqual(await focused(page), {id: "w-AdresBlijfKnop", shown: true});
+  await keys.press("Escape");
+  await page.locator("#w-AdresVraagCanvas").waitFor({state: "hidden"});
+  assert.deepEqual(await focused(page), {id: "board", shown: true});
+  assert.equal(await page.evaluate(() => localStorage.getItem("NummerSpel")), "1");
+  await page.context().close();
+});
+
+test("HOW TO PLAY's explanation takes the focus, and Escape goes back to the list's entry", async () => {
+  const {game, keys} = await openByKeys(await desktop(env.browser));
+  const page = game.page;
+  await keys.tabTo("#w-MenuKnop");
+  await keys.press("Enter");
+  await keys.tabTo("#w-LijstKnop");
+  await keys.press("Enter");
+  await page.locator("#w-SpelLijstCanvas").waitFor({state: "visible"});
+  await keys.tabTo("#w-SpelLijstUitleg", 80);
+  await keys.press("Enter");
+  await page.locator("#w-StartUitlegCanvas").waitFor({state: "visible"});
+  assert.equal((await focused(page)).shown, true);
+  assert.ok(await page.evaluate(() => document.getElementById("w-StartUitlegCanvas").contains(document.activeElement)));
+  await keys.press("Escape");
+  await page.locator("#w-SpelLijstCanvas").waitFor({state: "visible"});
+  assert.deepEqual(await focused(page), {id: "w-SpelLijstUitleg", shown: true});
+  await page.context().close();
+});
+
 test("the explanation closes with Escape and leaves the focus on a shown button", async () => {
   const game = await Game.open(await desktop(env.browser), env.site.address);
   const page = game.page;
@@ -325,6 +360,12 @@ const SCREENS = [
     await keys.press("Enter");
     await keys.tabTo("#w-LijstKnop");
     await keys.press("Enter");
+  }},
+  {name: "the question an address asks", open: async (keys) => {
+    await keys.press("Space");
+    await keys.page.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith("StandStatus") && localStorage[k] !== "0"));
+    await keys.page.evaluate(() => { location.hash = "12"; });
+    await keys.page.locator("#w-AdresVraagCanvas").waitFor({state: "visible"});
   }},
 ];
 
