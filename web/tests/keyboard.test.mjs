@@ -139,9 +139,12 @@ test("after a change of puzzle Tab reaches the board again and Space plays it", 
   await keys.press("Enter");
   await keys.tabTo("#w-VolgendSpelText");
   await keys.press("Enter");
-  await page.waitForFunction(() => Module._quorbel_test_errors() !== undefined && document.getElementById("w-HintKnop") &&
-                                   !document.getElementById("w-HintKnop").hidden, null, {timeout: 15000});
-  await game.frames(2);
+  // The new board takes Tab once its build has ended, which a busy machine may take a while to reach.
+  await page.waitForFunction(() => {
+    const board = document.getElementById("board");
+    const buttons = document.getElementById("w-KnoppenCanvas");
+    return board && board.tabIndex === 0 && buttons && buttons.contains(board) && !buttons.hidden;
+  }, null, {timeout: 15000});
   await keys.tabTo("#board");
   const line = await game.probe("cursor_line");
   await keys.press("Enter");
