@@ -98,7 +98,7 @@ void OpslagSpellen::VraagRecord(int nummer) {
     OntvangRecord(nummer, "");
     return;
   }
-  generatie_->RequestRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
+  generatie_->VraagRecord(nummer, [this](int n, const std::string& tekst) { OntvangRecord(n, tekst); });
 }
 
 void OpslagSpellen::OntvangRecord(int nummer, const std::string& tekst) {

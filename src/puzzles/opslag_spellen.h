@@ -7,7 +7,7 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/zet_geschiedenis.h"
-#include "scene/generation.h"
+#include "puzzles/generatie.h"
 #include "scene/reload.h"
 #include "scene/store.h"
 
@@ -19,7 +19,7 @@ class OpslagSpellen {
   // `store` keeps the progress, `herlaad` reloads the scene (the platform does), and
   // `generatie` is the front end's service that makes generated puzzles; none makes every one
   // fail.
-  OpslagSpellen(scene::Store& store, scene::SceneReload& herlaad, scene::Generation* generatie = nullptr)
+  OpslagSpellen(scene::Store& store, scene::SceneReload& herlaad, Generatie* generatie = nullptr)
       : Omgeving{store, herlaad}, generatie_(generatie) {}
   OpslagSpellen(const OpslagSpellen&) = delete;
   OpslagSpellen& operator=(const OpslagSpellen&) = delete;
@@ -96,7 +96,7 @@ class OpslagSpellen {
     void RequestReload() const { herlaad.RequestReload(); }
   };
   const Aansluiting Omgeving;
-  scene::Generation* generatie_;
+  Generatie* generatie_;
   // Bit n - 1 for puzzle n; the two stored keys as read at the load and since marked.
   std::uint64_t opgelost_ = 0;
   // The generation's answer to a wait: a record's text, or an empty text for a failure.

@@ -245,7 +245,7 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
 }
 
-Spel::Spel(scene::Store& store, scene::Device& device, scene::Generation* generatie)
+Spel::Spel(scene::Store& store, scene::Device& device, Generatie* generatie)
     : platform(store, device), voortgang(platform.store, platform, generatie) {}
 
 bool Spel::BordNeemtTikken() const {

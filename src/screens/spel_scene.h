@@ -20,7 +20,7 @@ class Spel {
  public:
   // The front end's services: the store, the device, and the making of generated puzzles
   // (none: every generated puzzle fails).
-  Spel(scene::Store& store, scene::Device& device, scene::Generation* generatie = nullptr);
+  Spel(scene::Store& store, scene::Device& device, Generatie* generatie = nullptr);
   Spel(const Spel&) = delete;
   Spel& operator=(const Spel&) = delete;
 

@@ -43,7 +43,7 @@ TEST(SpeelFuzz, TheFixedGenerationAnswersEveryGeneratedNumberWithASoundRecord) {
   for (const int nummer : {EersteEindelozePuzzel - 1, EersteEindelozePuzzel, 60, 61, 12345, HoogsteEindelozePuzzel,
                            HoogsteEindelozePuzzel + 1}) {
     std::string antwoord = "not answered";
-    generatie.RequestRecord(nummer, [&antwoord](int, const std::string& record) { antwoord = record; });
+    generatie.VraagRecord(nummer, [&antwoord](int, const std::string& record) { antwoord = record; });
     AntwoordRij lijnen{};
     SchijfRij schijven{};
     const bool gemaakt = nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel;

@@ -3,17 +3,17 @@
 #include "generation/eindeloos.h"
 #include "puzzles/record_tekst.h"
 
-void DirecteGeneratie::RequestRecord(int number, Answer answer) {
-  gevraagd.push_back(number);
+void DirecteGeneratie::VraagRecord(int nummer, Antwoord antwoord) {
+  gevraagd.push_back(nummer);
   switch (gedrag) {
     case Gedrag::Direct:
-      answer(number, Record(number));
+      antwoord(nummer, Record(nummer));
       break;
     case Gedrag::Vasthouden:
-      vastgehouden_.emplace_back(number, std::move(answer));
+      vastgehouden_.emplace_back(nummer, std::move(antwoord));
       break;
     case Gedrag::Falen:
-      answer(number, "");
+      antwoord(nummer, "");
       break;
   }
 }
@@ -25,7 +25,7 @@ void DirecteGeneratie::LaatVastgehoudenMislukken() { Beantwoord(false); }
 void DirecteGeneratie::Beantwoord(bool gelukt) {
   auto open = std::move(vastgehouden_);
   vastgehouden_.clear();
-  for (auto& [nummer, answer] : open) answer(nummer, gelukt ? Record(nummer) : "");
+  for (auto& [nummer, antwoord] : open) antwoord(nummer, gelukt ? Record(nummer) : "");
 }
 
 std::string DirecteGeneratie::Record(int nummer) {

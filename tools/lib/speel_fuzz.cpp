@@ -9,22 +9,22 @@
 #include "puzzles/gemaakt_record.h"
 #include "puzzles/opslag_sleutels.h"
 
-void VasteGeneratie::RequestRecord(int number, Answer answer) {
+void VasteGeneratie::VraagRecord(int nummer, Antwoord antwoord) {
   static constexpr std::pair<int, const char*> kRecords[] = {
 #include "lib/speel_fuzz_records.inc"
   };
   constexpr int kAantal = sizeof kRecords / sizeof kRecords[0];
-  if (number < EersteEindelozePuzzel || number > HoogsteEindelozePuzzel) {
-    answer(number, "");
+  if (nummer < EersteEindelozePuzzel || nummer > HoogsteEindelozePuzzel) {
+    antwoord(nummer, "");
     return;
   }
-  for (const auto& [nummer, record] : kRecords) {
-    if (nummer == number) {
-      answer(number, record);
+  for (const auto& [gemaakt, record] : kRecords) {
+    if (gemaakt == nummer) {
+      antwoord(nummer, record);
       return;
     }
   }
-  answer(number, kRecords[number % kAantal].second);
+  antwoord(nummer, kRecords[nummer % kAantal].second);
 }
 
 namespace {

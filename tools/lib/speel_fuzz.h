@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/generation.h"
+#include "puzzles/generatie.h"
 
 // Plays the game headless as the bytes say: first what the store holds at the scene start
 // (any keys, any values), then a run of what players and browsers do, as long as the bytes
@@ -22,7 +22,7 @@ std::string SpeelOpBytes(const std::uint8_t* data, std::size_t size);
 // the generator, which takes seconds a puzzle under the sanitizers. A generated number
 // without a record of its own plays one of the others: to the game any sound record is that
 // number's puzzle.
-class VasteGeneratie : public scene::Generation {
+class VasteGeneratie : public Generatie {
  public:
-  void RequestRecord(int number, Answer answer) override;
+  void VraagRecord(int nummer, Antwoord antwoord) override;
 };

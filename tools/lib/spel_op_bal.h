@@ -14,13 +14,13 @@ struct SpelOpBal {
   // A second tab of the same browser: another game on `ander`'s store.
   explicit SpelOpBal(SpelOpBal& ander) : SpelOpBal(ander.store, "en", nullptr) {}
   // Generated puzzles made by `andere` instead of `generatie`.
-  explicit SpelOpBal(scene::Generation& andere) : SpelOpBal(eigen_, "en", &andere) {}
+  explicit SpelOpBal(Generatie& andere) : SpelOpBal(eigen_, "en", &andere) {}
 
  private:
   scene::MemoryStore eigen_;
   // `generatie` (made below; only its address is taken here) or the one given.
-  scene::Generation* gebruikt_;
-  SpelOpBal(scene::MemoryStore& opslag, const char* taal, scene::Generation* andere)
+  Generatie* gebruikt_;
+  SpelOpBal(scene::MemoryStore& opslag, const char* taal, Generatie* andere)
       : gebruikt_(andere != nullptr ? andere : &generatie), store(opslag), device(taal) {}
 
  public:

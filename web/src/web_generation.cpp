@@ -61,14 +61,14 @@ EM_JS(void, js_request_record, (int number, int timeout_ms), {
 
 WebGeneration::WebGeneration(scene::Callback<void()> wake) : wake_(std::move(wake)) {}
 
-void WebGeneration::RequestRecord(int number, Answer answer) {
+void WebGeneration::VraagRecord(int number, Antwoord answer) {
   waiting_.emplace_back(number, std::move(answer));
   js_request_record(number, kRecordTimeoutSeconds * 1000);
 }
 
 void WebGeneration::Receive(int number, const std::string& record) {
   // The answers run after the list is settled, since one may ask for another number.
-  std::vector<std::pair<int, Answer>> answered;
+  std::vector<std::pair<int, Antwoord>> answered;
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (it->first == number) {
       answered.push_back(std::move(*it));
