@@ -37,8 +37,9 @@ target_link_options(quorbel_worker PRIVATE
 foreach(target quorbel_scene quorbel_board quorbel_puzzles quorbel_hints quorbel_play quorbel_generation quorbel_game
                quorbel quorbel_worker)
   # Nothing of the game catches an exception, and the browser builds catch none: a throw
-  # ends the program either way, so the code and the script's part for throwing go.
-  target_compile_options(${target} PRIVATE -flto -fno-exceptions)
+  # ends the program either way, so the code and the script's part for throwing go. Nothing
+  # asks a type at run time either, so its names and the casts' search go too.
+  target_compile_options(${target} PRIVATE -flto -fno-exceptions -fno-rtti)
 endforeach()
 # The link's own optimiser at its smallest setting: a third of a kilobyte less than -Os.
 target_link_options(quorbel PRIVATE -flto -Oz)

@@ -241,7 +241,9 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
 }
 
 SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
-  auto* inhoud = dynamic_cast<SpelSceneInhoud*>(platform.Content());
+  // The browser builds carry no type information to ask; every scene such a platform holds
+  // is this one.
+  auto* inhoud = static_cast<SpelSceneInhoud*>(platform.Content());
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
 }
 

@@ -10,7 +10,8 @@ class SpelOpzet;
 // bindings; then the progress load and the controller's scene start.
 std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, OpslagSpellen& voortgang);
 
-// The controller of the scene that MaakSpelScene made last (for front ends and tests).
+// The controller of the scene that MaakSpelScene made last (for front ends and tests), on a
+// platform that starts no other scene.
 SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform);
 
 // One game: the platform it runs on and the progress that outlives every scene reload. The

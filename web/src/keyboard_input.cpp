@@ -71,7 +71,7 @@ EM_JS(void, js_say, (const char* text), {
 
 }  // namespace
 
-KeyboardInput::KeyboardInput(ToetsBediening& toetsen, std::function<void()> before, std::function<void()> after)
+KeyboardInput::KeyboardInput(ToetsBediening& toetsen, scene::Callback<void()> before, scene::Callback<void()> after)
     : toetsen_(toetsen), before_(std::move(before)), after_(std::move(after)) {
   js_keyboard_listen();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "scene/callback.h"
 #include "screens/toetsen.h"
 
 // The board played by keys: the board's element over the canvas takes focus after the play
@@ -13,7 +13,7 @@
 class KeyboardInput {
  public:
   // `before` and `after` run around every key the game hears of.
-  KeyboardInput(ToetsBediening& toetsen, std::function<void()> before, std::function<void()> after);
+  KeyboardInput(ToetsBediening& toetsen, scene::Callback<void()> before, scene::Callback<void()> after);
   KeyboardInput(const KeyboardInput&) = delete;
   KeyboardInput& operator=(const KeyboardInput&) = delete;
 
@@ -25,7 +25,7 @@ class KeyboardInput {
 
  private:
   ToetsBediening& toetsen_;
-  std::function<void()> before_, after_;
+  const scene::Callback<void()> before_, after_;
   int named_scene_ = -1;
   int playable_ = -1;
   std::uint64_t said_ = 0;
