@@ -21,13 +21,13 @@ int Vlag(const char* rij, int n) {
 bool SelecteerPuzzel(int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   if (nummer < 1 || nummer > AantalPuzzels) return false;
   const PuzzelRecord& record = PuzzelRecords[RecordVanPuzzel[nummer - 1]];
+  const Topologie& t = DeTopologie();
   antwoord = AntwoordRij{};
   for (int n = 1; n <= AantalStrepen; ++n) {
-    antwoord[n] = Vlag(record.Antwoord, n);
+    antwoord[n] = Vlag(record.Kant, t.StreepSchijven[n][0]) ^ Vlag(record.Kant, t.StreepSchijven[n][1]);
   }
   schijven.fill(BlancoSchijf);
   schijven[0] = 0;
-  const Topologie& t = DeTopologie();
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     if (Vlag(record.Getoond, d) == 0) continue;
     schijven[d] = 0;

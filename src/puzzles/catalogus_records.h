@@ -6,21 +6,25 @@
 #include "puzzles/catalogus.h"
 
 // The built-in records as compact text, decoded by the catalogue at selection. A disc's number
-// is the count of answer lines around it, so a record says only which discs show theirs. Both
-// fields are rows of flags, six to a character of `ZesBits` (character i holds flags 6i + 1 ..
-// 6i + 6, the lowest bit the lowest number; the bits past the last are 0):
+// is the count of answer lines around it, so a record says only which discs show theirs. The
+// answer's loops part the ball's discs in two sides, and a line is an answer line exactly
+// where its two discs lie on different sides, so a flag per disc says the answer in a third
+// of a flag per line. Both fields are rows of flags, six to a character of `ZesBits`
+// (character i holds flags 6i + 1 .. 6i + 6, the lowest bit the lowest number; the bits past
+// the last are 0):
 // - Getoond: 44 characters, a flag per hexagonal disc 1..260: set, the disc shows its number;
 //   clear, it is blank. The pentagonal discs 261..272 never carry a number.
-// - Antwoord: 135 characters, a flag per line 1..810: set, the line is part of the answer.
+// - Kant: 46 characters, a flag per disc 1..272: clear on disc 1's side of the loops, set on
+//   the other.
 struct PuzzelRecord {
   const char* Getoond;
-  const char* Antwoord;
+  const char* Kant;
 };
 
 // The 64 characters of six flags each, in the order of their value.
 inline constexpr char ZesBits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+/";
 inline constexpr int GetoondTekens = (AantalZeshoeken + 5) / 6;
-inline constexpr int AntwoordTekens = (AantalStrepen + 5) / 6;
+inline constexpr int KantTekens = (AantalSchijven + 5) / 6;
 
 extern const PuzzelRecord PuzzelRecords[];
 extern const int AantalRecords;

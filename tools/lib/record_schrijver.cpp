@@ -1,5 +1,9 @@
 #include "record_schrijver.h"
 
+#include <array>
+#include <cstddef>
+
+#include "board/topologie.h"
 #include "puzzles/catalogus_records.h"
 
 namespace {
@@ -23,8 +27,27 @@ std::string Getoond(const SchijfRij& schijven) {
   return Vlaggen(schijven, AantalZeshoeken, GetoondTekens, [](int waarde) { return waarde <= 5; });
 }
 
-std::string Antwoord(const AntwoordRij& antwoord) {
-  return Vlaggen(antwoord, AantalStrepen, AntwoordTekens, [](int waarde) { return waarde == 1; });
+// Each disc's side of the answer's loops, from disc 1 outwards: crossing an answer line
+// changes side. Loops on a ball always part it, so every way to a disc gives the same side.
+std::string Kant(const AntwoordRij& antwoord) {
+  const Topologie& t = DeTopologie();
+  std::array<int, AantalSchijven + 1> kant{};
+  std::array<bool, AantalSchijven + 1> bereikt{};
+  std::vector<int> rij = {1};
+  bereikt[1] = true;
+  for (std::size_t i = 0; i < rij.size(); ++i) {
+    const int d = rij[i];
+    for (int lijn = 1; lijn <= AantalStrepen; ++lijn) {
+      const auto [s1, s2] = t.StreepSchijven[lijn];
+      if (s1 != d && s2 != d) continue;
+      const int buur = s1 == d ? s2 : s1;
+      if (bereikt[buur]) continue;
+      bereikt[buur] = true;
+      kant[buur] = kant[d] ^ antwoord[lijn];
+      rij.push_back(buur);
+    }
+  }
+  return Vlaggen(kant, AantalSchijven, KantTekens, [](int waarde) { return waarde == 1; });
 }
 
 }  // namespace
@@ -39,7 +62,7 @@ std::string SchrijfRecordBestand(const std::vector<PuzzelGegevens>& records,
       "// clang-format off\n"
       "const PuzzelRecord PuzzelRecords[] = {\n";
   for (const PuzzelGegevens& record : records) {
-    tekst += "    {\"" + Getoond(record.Schijven) + "\",\n     \"" + Antwoord(record.Antwoord) + "\"},\n";
+    tekst += "    {\"" + Getoond(record.Schijven) + "\",\n     \"" + Kant(record.Antwoord) + "\"},\n";
   }
   tekst += "};\n// clang-format on\n\nconst int AantalRecords = " + std::to_string(records.size()) +
            ";\n\nconst std::array<std::uint8_t, AantalPuzzels> RecordVanPuzzel = {";
