@@ -1,6 +1,7 @@
 // Prints the records of the puzzles after the catalogue as one JSON object from number to
 // record text, the form the browser's generation worker answers with, so the two can be
-// compared byte for byte.
+// compared byte for byte. Both numbers are of the numbered series, or both of days' puzzles,
+// whose numbers between that are no date are passed over.
 //   eindeloze_records first last
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,15 @@ int main(int argc, char** argv) {
   }
   const int eerste = std::atoi(argv[1]);
   const int laatste = std::atoi(argv[2]);
-  if (eerste < EersteEindelozePuzzel || laatste > HoogsteEindelozePuzzel || eerste > laatste) {
-    std::fprintf(stderr, "numbers must lie in %d..%d\n", EersteEindelozePuzzel, HoogsteEindelozePuzzel);
+  const bool genummerd = eerste >= EersteEindelozePuzzel && laatste <= HoogsteEindelozePuzzel;
+  if (!(genummerd || (IsDagNummer(eerste) && IsDagNummer(laatste))) || eerste > laatste) {
+    std::fprintf(stderr, "numbers must lie in %d..%d, or be days' from %d to %d\n", EersteEindelozePuzzel,
+                 HoogsteEindelozePuzzel, EersteDag, LaatsteDag);
     return 2;
   }
   std::printf("{");
   for (int nummer = eerste; nummer <= laatste; ++nummer) {
+    if (!IsEindeloos(nummer)) continue;
     const GeneratorUitkomst u = GenereerPuzzel(nummer);
     std::printf("%s\"%d\": \"%s\"", nummer == eerste ? "" : ", ", nummer, RecordTekst(u.Antwoord, u.Schijven).c_str());
   }

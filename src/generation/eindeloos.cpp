@@ -13,9 +13,33 @@ constexpr int kEindMoeilijkheid = 150;
 constexpr int kNummersPerStap = 16;
 constexpr int kBandBreedte = 60;
 
+// The week's days, Monday first. An easy board keeps more of its numbers around a shorter,
+// tighter loop; below Thursday the numbers stop where the profile asks, since taking more off
+// only makes it harder. The bands overlap a little so that each is met within a few loops.
+struct DagSoort {
+  MoeilijkheidsBand Band;
+  int Lengte;
+  int Getallen;
+  int MinGetallen;
+};
+constexpr DagSoort kWeek[7] = {
+    {{81, 100}, 428, 130, 0},
+    {{95, 112}, 445, 128, 0},
+    {{105, 120}, 460, 128, 0},
+    {{115, 130}, 470, 128, 112},
+    {{125, 140}, 485, 128, 112},
+    {{135, 155}, 485, 128, 112},
+    {{kEindMoeilijkheid, kEindMoeilijkheid + kBandBreedte}, 485, 128, 112},
+};
+
+const DagSoort* DagSoortVan(int nummer) {
+  return IsDagNummer(nummer) ? &kWeek[Weekdag(nummer) - 1] : nullptr;
+}
+
 }  // namespace
 
 MoeilijkheidsBand BandVan(int nummer) {
+  if (const DagSoort* dag = DagSoortVan(nummer)) return dag->Band;
   const int stappen = std::max(nummer - EersteEindelozePuzzel, 0) / kNummersPerStap;
   const int min = std::min(kBeginMoeilijkheid + stappen, kEindMoeilijkheid);
   return {min, min + kBandBreedte};
@@ -28,11 +52,12 @@ Profiel EindeloosProfiel(int nummer, int ronde) {
   Profiel p;
   // Long answers end on the harder boards: a loop of 490 lines or more reaches the band's
   // floor about three times as often as one under 470.
-  p.Lengte = 485 + toeval.Onder(14);
+  const DagSoort* dag = DagSoortVan(nummer);
+  p.Lengte = (dag ? dag->Lengte : 485) + toeval.Onder(14);
   const int krap = (p.Lengte + 2) / 4 + 8;
   p.Binnen = krap + toeval.Onder(272 - 2 * krap + 1);
-  p.Getallen = 128 + toeval.Onder(6);
-  p.MinGetallen = 112;
+  p.Getallen = (dag ? dag->Getallen : 128) + toeval.Onder(6);
+  p.MinGetallen = dag ? dag->MinGetallen : 112;
   const int kant = toeval.Onder(5) - 2;
   p.Cijfers = {toeval.Kans(1, 4) ? 1 : 0, 3 + toeval.Onder(3), 16 - kant, 37 + kant, 38 - kant, 26 + kant};
   const MoeilijkheidsBand band = BandVan(nummer);

@@ -1,10 +1,12 @@
 #pragma once
+#include "board/dag_nummers.h"
 #include "board/eindeloze_nummers.h"
 #include "generation/generator.h"
 #include "generation/profiel.h"
 
 // The difficulty band puzzle `nummer` must land in: from just above the catalogue's hardest
-// it rises one step every few numbers, then stays.
+// it rises one step every few numbers, then stays. A day's puzzle follows its weekday instead,
+// from the catalogue's easiest on Monday to the numbered series' last band on Sunday.
 struct MoeilijkheidsBand {
   int Min = 0;
   int Max = 0;
@@ -15,5 +17,5 @@ MoeilijkheidsBand BandVan(int nummer);
 // ones found nothing, which keeps every number playable).
 Profiel EindeloosProfiel(int nummer, int ronde);
 
-// The record of puzzle `nummer` (EersteEindelozePuzzel .. HoogsteEindelozePuzzel).
+// The record of puzzle `nummer` (EersteEindelozePuzzel .. HoogsteEindelozePuzzel, or a day's).
 GeneratorUitkomst GenereerPuzzel(int nummer);

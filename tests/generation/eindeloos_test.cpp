@@ -38,13 +38,49 @@ TEST_P(ElkBlok, EveryPuzzleIsOneUniqueLoopTheHintChainSolvesWithinTheCataloguesR
 
 INSTANTIATE_TEST_SUITE_P(Eindeloos, ElkBlok, testing::Range(EersteEindelozePuzzel, 153, 10));
 
-// A change to the generator changes the puzzles players have under these numbers, so it has
-// to be made on purpose: the record of 53 is pinned by a hash of its text.
-TEST(GenereerPuzzel, TheRecordOfAFixedNumberNeverChangesByAccident) {
-  const GeneratorUitkomst u = GenereerPuzzel(EersteEindelozePuzzel);
+// One week of days' puzzles, Monday 2026-12-28 to Sunday 2027-01-03, across a year's end:
+// each as sound as the numbered ones, in its weekday's band, and harder day by day.
+TEST(DagPuzzels, AWeekOfDaysIsSoundAndHarderEachDay) {
+  const int week[7] = {20261228, 20261229, 20261230, 20261231, 20270101, 20270102, 20270103};
+  MoeilijkheidsBand vorige{};
+  for (int i = 0; i < 7; ++i) {
+    const int nummer = week[i];
+    ASSERT_EQ(Weekdag(nummer), i + 1);
+    const GeneratorUitkomst u = GenereerPuzzel(nummer);
+    ASSERT_TRUE(u.Gelukt) << nummer;
+    EXPECT_THAT(ControleerRecord(u.Antwoord, u.Schijven), IsEmpty()) << nummer;
+    EXPECT_THAT(ControleerMaat(nummer, u.Antwoord, u.Schijven), IsEmpty()) << nummer;
+    EXPECT_THAT(ControleerHintKeten(u.Antwoord, u.Schijven), IsEmpty()) << nummer;
+    const MoeilijkheidsBand band = BandVan(nummer);
+    const int moeilijkheid = Moeilijkheid(VolgHintKeten(u.Antwoord, u.Schijven));
+    EXPECT_GE(moeilijkheid, band.Min) << nummer;
+    EXPECT_LE(moeilijkheid, band.Max) << nummer;
+    EXPECT_GT(band.Min, vorige.Min) << nummer;
+    EXPECT_GT(band.Max, vorige.Max) << nummer;
+    vorige = band;
+  }
+  // From the catalogue's easiest to the numbered series' last band.
+  EXPECT_LE(BandVan(week[0]).Min, 81);
+  EXPECT_EQ(BandVan(week[6]).Min, BandVan(HoogsteEindelozePuzzel).Min);
+  EXPECT_EQ(BandVan(week[6]).Max, BandVan(HoogsteEindelozePuzzel).Max);
+}
+
+// The record of puzzle `nummer` as a hash of its text (FNV-1a).
+std::uint64_t Afdruk(int nummer) {
+  const GeneratorUitkomst u = GenereerPuzzel(nummer);
   std::uint64_t fnv = 0xcbf29ce484222325ULL;
   for (const char c : RecordTekst(u.Antwoord, u.Schijven)) fnv = (fnv ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-  EXPECT_EQ(fnv, 7383729164026907328ULL);
+  return fnv;
+}
+
+// A change to the generator changes the puzzles players have under these numbers, so it has
+// to be made on purpose: the records of 53 and of a day are pinned by a hash of their text.
+TEST(GenereerPuzzel, TheRecordOfAFixedNumberNeverChangesByAccident) {
+  EXPECT_EQ(Afdruk(EersteEindelozePuzzel), 7383729164026907328ULL);
+}
+
+TEST(GenereerPuzzel, TheRecordOfADayNeverChangesByAccident) {
+  EXPECT_EQ(Afdruk(20261225), 9487083642656498101ULL);
 }
 
 struct BandGeval {

@@ -10,7 +10,7 @@
 // The text lives until the next call; the worker copies it out at once.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_generate(int number) {
   static std::string record;
-  if (number < EersteEindelozePuzzel || number > HoogsteEindelozePuzzel) return "";
+  if (!IsEindeloos(number)) return "";
   const GeneratorUitkomst result = GenereerPuzzel(number);
   record = RecordTekst(result.Antwoord, result.Schijven);
   return record.c_str();
