@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "board/topologie.h"
+#include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/gemaakt_record.h"
 
@@ -18,7 +19,8 @@ struct Reeks {
 };
 constexpr Reeks kReeksen[] = {{StandStatus, 1, AantalStrepen},
                               {GemaaktRecord, 1, GemaaktRecordSleutels},
-                              {GemaaktOpgelost, 1, GemaaktOpgelostSleutels}};
+                              {GemaaktOpgelost, 1, GemaaktOpgelostSleutels},
+                              {DagOpgelost, 1, DagOpgelostSleutels}};
 
 bool InReeks(std::string_view naam, const Reeks& reeks) {
   if (naam.substr(0, reeks.voorvoegsel.size()) != reeks.voorvoegsel) return false;

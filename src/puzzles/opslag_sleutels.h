@@ -27,6 +27,8 @@ inline constexpr std::string_view GemaaktGeteld = "GemaaktGeteld";
 inline constexpr std::string_view GemaaktNummer = "GemaaktNummer";
 inline constexpr std::string_view GemaaktRecord = "GemaaktRecord";
 inline constexpr std::string_view GemaaktControle = "GemaaktControle";
+// Then the key's number: the solved marks of the days' puzzles (dag_markeringen.h).
+inline constexpr std::string_view DagOpgelost = "DagOpgelost";
 
 // The name of one of a numbered family's values: the prefix, then the number in decimal
 // digits without leading zeros.

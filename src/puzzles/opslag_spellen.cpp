@@ -34,12 +34,13 @@ bool OpslagSpellen::Laad() {
 
   // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
   // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
-  // board, as a restart would, so another puzzle's lines never show on it.
+  // board, as a restart would, so another puzzle's lines never show on it. A day's puzzle
+  // plays on whatever the date is now: the player began it on its day.
   const int nummer = store.Read(kNummerSpel);
   if (nummer < 1) {
     store.Write(kNummerSpel, 1);
     Bord.SpelNummer = 1;
-  } else if (nummer > HoogsteEindelozePuzzel) {
+  } else if (nummer > AantalPuzzels && !IsEindeloos(nummer)) {
     Wis(1);
     Bord.SpelNummer = 1;
   } else {
@@ -80,7 +81,7 @@ bool OpslagSpellen::Laad() {
     const int stand = store.Read(StandSleutel(n));
     Bord.SpeelWaarden[n] = stand < LijnStand::Dik || stand > LijnStand::Punt ? LijnStand::Dun : stand;
   }
-  if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels) {
+  if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels && Bord.SpelNummer <= HoogsteEindelozePuzzel) {
     hoogste_gemaakt_ = Bord.SpelNummer;
     store.Write(kGemaaktHoogste, hoogste_gemaakt_);
   }
@@ -122,15 +123,24 @@ int OpslagSpellen::NeemMislukt() {
 }
 
 // The catalogue goes round from 52 to 1; the generated puzzles lead on from 53 and back to 52.
+// A day's puzzle stands beside the numbers: next leads on where the list's MORE PUZZLES does,
+// previous back to the catalogue's last.
 void OpslagSpellen::SpelVooruit() {
   const int nummer = Bord.SpelNummer;
+  if (IsDagNummer(nummer)) {
+    GaNaarSpel(HoogsteGemaakt());
+    return;
+  }
   GaNaarSpel(nummer == AantalPuzzels || nummer == HoogsteEindelozePuzzel ? 1 : nummer + 1);
 }
 
-void OpslagSpellen::SpelTerug() { GaNaarSpel(Bord.SpelNummer == 1 ? AantalPuzzels : Bord.SpelNummer - 1); }
+void OpslagSpellen::SpelTerug() {
+  const int nummer = Bord.SpelNummer;
+  GaNaarSpel(nummer == 1 || IsDagNummer(nummer) ? AantalPuzzels : nummer - 1);
+}
 
 void OpslagSpellen::GaNaarSpel(int nummer) {
-  if (nummer < 1 || nummer > HoogsteEindelozePuzzel) return;
+  if (nummer < 1 || (nummer > AantalPuzzels && !IsEindeloos(nummer))) return;
   Geschiedenis.Wis();
   Bord.SpelNummer = nummer;
   Omgeving.store.Write(kNummerSpel, nummer);
@@ -175,15 +185,23 @@ bool OpslagSpellen::StaatOpgeslagen(int lijn, int stand) const {
   return Bord.SpeelWaarden[lijn] == stand && store.Read(StandSleutel(lijn)) == stand && store.Read(kNummerSpel) == Bord.SpelNummer;
 }
 
-void OpslagSpellen::EldersGewijzigd() { gemaakt_opgelost_.Vergeet(); }
+void OpslagSpellen::EldersGewijzigd() {
+  gemaakt_opgelost_.Vergeet();
+  dagen_.Vergeet();
+}
 
 bool OpslagSpellen::IsOpgelost(int nummer) const {
+  if (IsDagNummer(nummer)) return dagen_.IsOpgelost(nummer);
   if (nummer > AantalPuzzels) return gemaakt_opgelost_.IsOpgelost(nummer);
   return nummer >= 1 && (opgelost_ >> (nummer - 1) & 1) != 0;
 }
 
 void OpslagSpellen::MarkeerOpgelost() {
   const int nummer = Bord.SpelNummer;
+  if (IsDagNummer(nummer)) {
+    dagen_.Markeer(nummer);
+    return;
+  }
   if (nummer > AantalPuzzels) {
     gemaakt_opgelost_.Markeer(nummer);
     return;

@@ -5,6 +5,7 @@
 #include "board/bord.h"
 #include "board/eindeloze_nummers.h"
 #include "puzzles/catalogus.h"
+#include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/zet_geschiedenis.h"
 #include "puzzles/generatie.h"
@@ -40,8 +41,8 @@ class OpslagSpellen {
   void SpelTerug();
   // The board wiped, as one step of the history.
   void HerstartSpel();
-  // Puzzle `nummer` (1..HoogsteEindelozePuzzel), through the same wipe and reload as next and
-  // previous.
+  // Puzzle `nummer` (1..HoogsteEindelozePuzzel, or a day's), through the same wipe and reload
+  // as next and previous.
   void GaNaarSpel(int nummer);
 
   // The generated puzzle that could not be made, once, for the scene that says so; 0 when
@@ -65,7 +66,11 @@ class OpslagSpellen {
   // store once in a run of the program, for the first list, and kept up to date by every mark
   // this game sets; another writer of the store (another tab) has to say so.
   int GemaaktOpgelost() const { return gemaakt_opgelost_.Aantal(); }
-  // The store was changed by another writer: the generated marks are read from it again.
+  // The runs of days' puzzles solved and the days solved, as the device's date `vandaag` (a
+  // day's number) sees them; read from the store as the generated marks are.
+  DagSeries Dagen(int vandaag) const { return dagen_.Series(vandaag); }
+  // The store was changed by another writer: the generated and the days' marks are read from
+  // it again.
   void EldersGewijzigd();
 
   // "StandStatus" followed by the line number.
@@ -114,7 +119,8 @@ class OpslagSpellen {
   Record vooruit_;
   int mislukt_ = 0;
   // Our own keys, which no wipe touches: the highest generated puzzle reached, and the solved
-  // marks of the generated puzzles.
+  // marks of the generated puzzles and of the days'.
   int hoogste_gemaakt_ = 0;
   GemaaktMarkeringen gemaakt_opgelost_{Omgeving.store};
+  DagMarkeringen dagen_{Omgeving.store};
 };

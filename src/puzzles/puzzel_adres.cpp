@@ -3,9 +3,10 @@
 #include "board/eindeloze_nummers.h"
 
 namespace {
-// The digits of the highest number: a longer address is no puzzle's, whatever its digits.
-constexpr std::size_t kMeesteCijfers = std::char_traits<char>::length("1000000");
-static_assert(HoogsteEindelozePuzzel == 1000000, "kMeesteCijfers counts the highest number's digits");
+// The digits of the highest number, a day's: a longer address is no puzzle's, whatever its
+// digits.
+constexpr std::size_t kMeesteCijfers = std::char_traits<char>::length("21991231");
+static_assert(LaatsteDag == 21991231, "kMeesteCijfers counts the highest number's digits");
 }  // namespace
 
 GelezenAdres LeesAdres(std::string_view fragment) {
@@ -18,7 +19,7 @@ GelezenAdres LeesAdres(std::string_view fragment) {
     if (c < '0' || c > '9') return ongeldig;
     nummer = nummer * 10 + (c - '0');
   }
-  if (nummer > HoogsteEindelozePuzzel) return ongeldig;
+  if (nummer > HoogsteEindelozePuzzel && !IsDagNummer(nummer)) return ongeldig;
   return {GelezenAdres::Soort::Puzzel, nummer};
 }
 
@@ -28,7 +29,7 @@ std::string AdresVan(int nummer) {
   return adres;
 }
 
-AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord) {
+AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord, int vandaag) {
   switch (adres.soort) {
     case GelezenAdres::Soort::Geen:
       return AdresBesluit::Blijf;
@@ -38,6 +39,8 @@ AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord) {
       break;
   }
   if (adres.nummer == bord.SpelNummer) return AdresBesluit::Blijf;
+  // Another day's puzzle is for its own day only; the link says which that was.
+  if (IsDagNummer(adres.nummer) && adres.nummer != vandaag) return AdresBesluit::Meld;
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (bord.SpeelWaarden[n] != LijnStand::Dun) return AdresBesluit::Vraag;
   }

@@ -6,7 +6,7 @@
 #include "board/bord.h"
 
 // A puzzle's own address: the page's address with "#N" at its end, N the puzzle's number
-// (1 .. HoogsteEindelozePuzzel) in decimal digits without leading zeros. Copying the address
+// (1 .. HoogsteEindelozePuzzel, or a day's) in decimal digits without leading zeros. Copying the address
 // of the puzzle on screen shares it.
 struct GelezenAdres {
   enum class Soort : std::uint8_t {
@@ -28,6 +28,7 @@ enum class AdresBesluit : std::uint8_t {
   Blijf,  // nothing asked, or the puzzle on screen: it plays on as it is
   Open,   // another puzzle, over a board with no line changed: it opens as next would
   Vraag,  // another puzzle, over a board with lines changed: the player says first
-  Meld,   // no puzzle's address: the game stays where it was, and says so
+  Meld,   // no puzzle's address, or another day's than today: the game stays where it was, and says so
 };
-AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord);
+// `vandaag` is the number of the device's date's puzzle (0 when the date has none).
+AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord, int vandaag);

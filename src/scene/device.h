@@ -7,11 +7,22 @@
 
 namespace scene {
 
+// A calendar date: year, month 1..12, day of the month 1..31.
+struct LocalDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
 // What the game asks of the device beyond the scene: its language, a way out to the web,
-// whether to keep movement short, the page's own address and a way to pass it on.
+// whether to keep movement short, the page's own address and a way to pass it on, and the
+// date on its calendar.
 class Device {
  public:
   virtual ~Device() = default;
+  // The date where the device is now, in its own time zone and summer time; asked anew each
+  // time, since midnight, a journey or a clock set by hand can change it.
+  virtual LocalDate Today() const = 0;
   // A BCP 47 tag such as "pt-BR"; empty when the device does not say.
   virtual std::string LanguageTag() const = 0;
   // Opens the address outside the game; nothing comes back.
@@ -40,10 +51,12 @@ class Device {
 
 // A device that speaks a set language, remembers the addresses it was asked to open, keeps
 // movement short when told to, has an address of its own that a test can change as a player
-// would, and shares as it is told it can.
+// would, shares as it is told it can, and shows the date it is set to.
 class FixedDevice : public Device {
  public:
   explicit FixedDevice(std::string language_tag = "en") : language_tag_(std::move(language_tag)) {}
+  LocalDate Today() const override { return today_; }
+  void SetToday(LocalDate date) { today_ = date; }
   std::string LanguageTag() const override { return language_tag_; }
   void OpenAddress(const std::string& address) override { opened_.push_back(address); }
   bool PrefersReducedMotion() const override { return reduced_motion_; }
@@ -71,6 +84,7 @@ class FixedDevice : public Device {
 
  private:
   std::string language_tag_;
+  LocalDate today_{2026, 12, 25};
   std::vector<std::string> opened_;
   bool reduced_motion_ = false;
   std::string address_;

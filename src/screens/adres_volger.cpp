@@ -1,5 +1,6 @@
 #include "screens/adres_volger.h"
 
+#include "puzzles/dag_markeringen.h"
 #include "puzzles/puzzel_adres.h"
 #include "screens/teksten.h"
 
@@ -43,7 +44,7 @@ void AdresVolger::Volg() {
 
 void AdresVolger::Besluit(const std::string& fragment) {
   const GelezenAdres adres = LeesAdres(fragment);
-  switch (BeslisAdres(adres, voortgang_.Bord)) {
+  switch (BeslisAdres(adres, voortgang_.Bord, VandaagsDag(platform_.device))) {
     case AdresBesluit::Blijf:
       Blijf();
       break;

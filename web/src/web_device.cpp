@@ -17,6 +17,12 @@ EM_JS(void, js_open_address, (const char* address), {
   window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
 });
 
+// The date in the browser's time zone, as its digits: year, month, day.
+EM_JS(int, js_today, (), {
+  const now = new Date();
+  return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+
 EM_JS(int, js_prefers_reduced_motion, (), {
   return matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
@@ -83,6 +89,11 @@ EM_JS(int, js_take_copied, (), {
 });
 
 WebDevice::WebDevice() { js_follow_address(); }
+
+scene::LocalDate WebDevice::Today() const {
+  const int digits = js_today();
+  return {digits / 10000, digits / 100 % 100, digits % 100};
+}
 
 scene::Device::Sharing WebDevice::SharingWay() const {
   switch (js_sharing_way()) {
