@@ -48,3 +48,16 @@ test("the worker refuses numbers the game does not generate", async () => {
   assert.deepEqual(answers, {52: {error: "out of range"}, 1000001: {error: "out of range"}});
   await context.close();
 });
+
+test("the page's worker makes a week of days' puzzles as the native build does, and refuses dates that are none", async () => {
+  const native = JSON.parse(execFileSync(path.join(nativeTools, "eindeloze_records"), ["20261228", "20270103"], {encoding: "utf8"}));
+  const numbers = [20261228, 20261229, 20261230, 20261231, 20270101, 20270102, 20270103];
+  assert.deepEqual(Object.keys(native).map(Number), numbers, "the year's end passed over the numbers that are no date");
+  const context = await newPhone(env.browser);
+  const page = await context.newPage();
+  await page.goto(env.site.address);
+  const browser = await fromWorker(page, [...numbers, 20261232, 20270229, 19991231]);
+  for (const number of numbers) assert.equal(browser[number], native[number], `record ${number}`);
+  for (const number of [20261232, 20270229, 19991231]) assert.deepEqual(browser[number], {error: "out of range"}, `${number}`);
+  await context.close();
+});
