@@ -30,9 +30,9 @@ Uitkomst SpeelOpBal(int puzzel) {
   for (;;) {
     // The stage that the press is about to use, asked of the same search before the press.
     const int stap = ZoekHint(bord, DeTopologie(), werk).Stap;
-    knoppen.Press(o.HintKnop);
-    if (knoppen.Usable(o.HintKnop)) break;  // nothing found: given back at once
-    while (!knoppen.Usable(o.HintKnop)) {
+    knoppen.Press(o.Panelen().HintKnop());
+    if (knoppen.Usable(o.Panelen().HintKnop())) break;  // nothing found: given back at once
+    while (!knoppen.Usable(o.Panelen().HintKnop())) {
       spel.Frames(1);
       ++uit.frames;
     }

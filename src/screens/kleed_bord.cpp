@@ -11,10 +11,7 @@ void SpelOpzet::KleedBord() {
   }
   platform_.camera.field_of_view = 50;
   g.SetLocalPosition(Achtergrond, {0, 1, 0});
-  platform_.widgets.SetShown(MenuKnop, true);
-  platform_.widgets.SetShown(HintKnop, true);
-  platform_.widgets.SetShown(OngedaanKnop, true);
-  platform_.widgets.SetShown(OpnieuwKnop, true);
+  panelen_.ToonSpelKnoppen(true);
   HerstelSchermKleur();
   if (voortgang_.Bord.FoutTeller == 0) SluitOpgelostBord();
 }

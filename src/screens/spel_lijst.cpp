@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "puzzles/catalogus.h"
-#include "screens/spel_opzet.h"
+#include "screens/panelen.h"
 #include "screens/teksten.h"
 #include "screens/uitspraken.h"
 
@@ -14,57 +14,48 @@ constexpr scene::Rgba kAnder{1, 1, 1, 1};
 
 // Opened from the menu, over the same background, with the texts the menu set; the button
 // panel stays hidden.
-void SpelOpzet::NaarSpelLijst() {
+void Panelen::NaarSpelLijst(const OpslagSpellen& voortgang) {
   scene::Widgets& scherm = platform_.widgets;
-  scherm.SetShown(MenuCanvas, false);
-  scherm.SetShown(SpelLijstCanvas, true);
+  scherm.SetShown(MenuCanvas_, false);
+  scherm.SetShown(SpelLijstCanvas_, true);
   const Taal taal = TaalVanCode(platform_.device.LanguageTag());
   for (int n = 1; n <= AantalPuzzels; ++n) {
-    const bool huidig = n == voortgang_.Bord.SpelNummer;
-    scherm.SetColour(SpelLijstNummers[n], huidig ? kHuidig : kAnder);
-    scherm.SetShown(SpelLijstVinkjes[n], voortgang_.IsOpgelost(n));
+    const bool huidig = n == voortgang.Bord.SpelNummer;
+    scherm.SetColour(SpelLijstNummers_[n], huidig ? kHuidig : kAnder);
+    scherm.SetShown(SpelLijstVinkjes_[n], voortgang.IsOpgelost(n));
     // The colour and the tick, in words.
-    scherm.SetAccessibleName(SpelLijstNummers[n], NaamLijstCel(n, voortgang_.IsOpgelost(n), huidig, taal));
+    scherm.SetAccessibleName(SpelLijstNummers_[n], NaamLijstCel(n, voortgang.IsOpgelost(n), huidig, taal));
   }
-  const int meer = voortgang_.HoogsteGemaakt();
-  scherm.SetText(SpelLijstMeer, Tekst(TekstSleutel::MeerGemaakt, taal) + std::to_string(meer) + "\n" +
-                                    Tekst(TekstSleutel::GemaaktOpgelost, taal) +
-                                    std::to_string(voortgang_.GemaaktOpgelost()));
-  scherm.SetColour(SpelLijstMeer, meer == voortgang_.Bord.SpelNummer ? kHuidig : kAnder);
-  scherm.SetShown(SpelLijstDelen, platform_.device.SharingWay() != scene::Device::Sharing::None);
-  scherm.SetShown(SpelLijstGedeeld, false);
-  const int nieuw = voortgang_.NieuwGemaakt();
-  scherm.SetShown(SpelLijstNieuw, nieuw != 0);
-  if (nieuw != 0) scherm.SetText(SpelLijstNieuw, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));
+  const int meer = voortgang.HoogsteGemaakt();
+  scherm.SetText(SpelLijstMeer_, Tekst(TekstSleutel::MeerGemaakt, taal) + std::to_string(meer) + "\n" +
+                                     Tekst(TekstSleutel::GemaaktOpgelost, taal) +
+                                     std::to_string(voortgang.GemaaktOpgelost()));
+  scherm.SetColour(SpelLijstMeer_, meer == voortgang.Bord.SpelNummer ? kHuidig : kAnder);
+  scherm.SetShown(SpelLijstDelen_, platform_.device.SharingWay() != scene::Device::Sharing::None);
+  scherm.SetShown(SpelLijstGedeeld_, false);
+  const int nieuw = voortgang.NieuwGemaakt();
+  scherm.SetShown(SpelLijstNieuw_, nieuw != 0);
+  if (nieuw != 0) scherm.SetText(SpelLijstNieuw_, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));
 }
 
-void SpelOpzet::KiesSpel(int nummer) {
-  if (nummer != voortgang_.Bord.SpelNummer) {
-    voortgang_.GaNaarSpel(nummer);
-    return;
-  }
-  platform_.widgets.SetShown(SpelLijstCanvas, false);
-  TerugNaarSpel();
-}
+void Panelen::SluitSpelLijst() { platform_.widgets.SetShown(SpelLijstCanvas_, false); }
 
-void SpelOpzet::UitlegVanLijst() {
-  platform_.widgets.SetShown(SpelLijstCanvas, false);
+void Panelen::UitlegVanLijst() {
+  SluitSpelLijst();
   PresenteerUitleg();
   uitleg_van_lijst_ = true;
-  platform_.widgets.SetText(TerugNaarSpelText,
+  platform_.widgets.SetText(TerugNaarSpelText_,
                             Tekst(TekstSleutel::TerugNaarLijst, TaalVanCode(platform_.device.LanguageTag())));
 }
 
-void SpelOpzet::SluitUitleg() {
-  if (!std::exchange(uitleg_van_lijst_, false)) {
-    TerugNaarSpel();
-    return;
-  }
-  platform_.widgets.SetShown(StartUitlegCanvas, false);
-  platform_.widgets.SetShown(SpelLijstCanvas, true);
+bool Panelen::SluitUitleg() {
+  if (!std::exchange(uitleg_van_lijst_, false)) return false;
+  platform_.widgets.SetShown(StartUitlegCanvas_, false);
+  platform_.widgets.SetShown(SpelLijstCanvas_, true);
+  return true;
 }
 
-void SpelOpzet::TerugVanSpelLijst() {
-  platform_.widgets.SetShown(SpelLijstCanvas, false);
-  platform_.widgets.SetShown(MenuCanvas, true);
+void Panelen::TerugVanSpelLijst() {
+  SluitSpelLijst();
+  platform_.widgets.SetShown(MenuCanvas_, true);
 }

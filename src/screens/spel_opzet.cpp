@@ -9,10 +9,7 @@ constexpr scene::Handle kLeeg = scene::kNone;
 void SpelOpzet::Start() {
   platform_.camera.field_of_view = 140;
   platform_.scene.SetLocalPosition(Achtergrond, {0, 6, 0});
-  platform_.widgets.SetShown(MenuKnop, false);
-  platform_.widgets.SetShown(HintKnop, false);
-  platform_.widgets.SetShown(OngedaanKnop, false);
-  platform_.widgets.SetShown(OpnieuwKnop, false);
+  panelen_.ToonSpelKnoppen(false);
   DeSchijven.fill(kLeeg);
   for (auto& rij : StreepVerzameling) rij.fill(kLeeg);
   CijferSchijf.fill(kLeeg);
@@ -86,4 +83,94 @@ scene::Step SpelOpzet::KleurCijfers() {
     // The history outlives the scene: a restart's steps can be undone on the new board.
     ZetKnoppenBijwerken();
   }});
+}
+
+// The panels over the ball. The background sits high while a panel is open and low behind
+// the ball while the game is shown.
+namespace {
+constexpr scene::Vec3 kAchtergrondPaneel{0, 6, 0};
+constexpr scene::Vec3 kAchtergrondSpel{0, 1, 0};
+}  // namespace
+
+void SpelOpzet::PresenteerMenu() {
+  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  panelen_.PresenteerMenu(voortgang_.Bord);
+}
+
+void SpelOpzet::TerugNaarSpel() {
+  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondSpel);
+  panelen_.TerugNaarSpel();
+  platform_.scene.SetShown(Centrum, true);
+  // A solved board stays closed to presses whenever it is shown.
+  platform_.scene.SetShown(BlokkadeVoorgrond, voortgang_.Bord.FoutTeller == 0);
+  ZetKnoppenBijwerken();
+}
+
+void SpelOpzet::PresenteerUitleg() {
+  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  panelen_.PresenteerUitleg();
+}
+
+void SpelOpzet::HetBegin() {
+  StartRoutine([this, stap = 0]() mutable {
+    if (stap++ == 0) return scene::Resume::After(2.5);
+    PresenteerUitleg();
+    return scene::Resume::End();
+  });
+}
+
+void SpelOpzet::NaarSpellenTavrin() { panelen_.NaarSpellenTavrin(); }
+
+// Deliberately leaves the background alone.
+void SpelOpzet::TerugnaarMenu() { panelen_.TerugnaarMenu(); }
+
+void SpelOpzet::NaarSpelLijst() { panelen_.NaarSpelLijst(voortgang_); }
+
+void SpelOpzet::TerugVanSpelLijst() { panelen_.TerugVanSpelLijst(); }
+
+void SpelOpzet::KiesSpel(int nummer) {
+  if (nummer != voortgang_.Bord.SpelNummer) {
+    voortgang_.GaNaarSpel(nummer);
+    return;
+  }
+  panelen_.SluitSpelLijst();
+  TerugNaarSpel();
+}
+
+void SpelOpzet::UitlegVanLijst() {
+  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  panelen_.UitlegVanLijst();
+}
+
+void SpelOpzet::SluitUitleg() {
+  if (!panelen_.SluitUitleg()) TerugNaarSpel();
+}
+
+void SpelOpzet::DeelSpel() { panelen_.DeelSpel(voortgang_.Bord.SpelNummer); }
+
+void SpelOpzet::ToonGedeeld() { panelen_.ToonGedeeld(); }
+
+void SpelOpzet::NaarWinkelPagina() { panelen_.NaarWinkelPagina(); }
+
+void SpelOpzet::NaarPrivacyPolicy() { panelen_.NaarPrivacyPolicy(); }
+
+void SpelOpzet::NaarTavrinSpel(int TavrinNr) { panelen_.NaarTavrinSpel(TavrinNr); }
+
+void SpelOpzet::PasSchemaToe(int k) {
+  if (k == 0) return;
+  const Materiaal materialen[5] = {Rood, Groen, Blauw, Grijs, Zwart};
+  platform_.scene.SetMaterial(Bal, materialen[k - 1]);
+  platform_.scene.SetMaterial(Achtergrond, materialen[k - 1]);
+}
+
+void SpelOpzet::VeranderKleur(int Kleur) {
+  panelen_.VeranderKleur(Kleur);
+  PasSchemaToe(panelen_.Schema());
+  TerugNaarSpel();
+}
+
+void SpelOpzet::HerstelSchermKleur() {
+  const bool eerste = panelen_.HerstelSchermKleur();
+  PasSchemaToe(panelen_.Schema());
+  if (eerste) HetBegin();
 }

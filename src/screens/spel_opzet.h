@@ -10,20 +10,23 @@
 #include "scene/platform.h"
 #include "screens/bal_bouw.h"
 #include "screens/hint_speler.h"
+#include "screens/panelen.h"
 #include "screens/streep_actie.h"
 
 // The controller of the game scene: builds the ball frame by frame, owns the board's scene
-// objects and tables, runs the hints and serves every screen button. It lives as long as the
-// scene; the progress it plays on (OpslagSpellen) outlives it. The scene description assigns
-// the public scene fields before Start runs.
+// objects and tables, runs the hints and serves every screen button, the panels' way between
+// them through its part `Panelen`. It lives as long as the scene; the progress it plays on
+// (OpslagSpellen) outlives it. The scene description assigns the public scene fields before
+// Start runs.
 class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
  public:
-  SpelOpzet(scene::Platform& platform, OpslagSpellen& voortgang) : platform_(platform), voortgang_(voortgang) {}
+  // The panels are the scene's, made before the controller's scene start.
+  SpelOpzet(scene::Platform& platform, OpslagSpellen& voortgang, ::Panelen& panelen)
+      : platform_(platform), voortgang_(voortgang), panelen_(panelen) {}
   SpelOpzet(const SpelOpzet&) = delete;
   SpelOpzet& operator=(const SpelOpzet&) = delete;
 
   using Handle = scene::Handle;
-  using Widget = scene::WidgetHandle;
   using Materiaal = scene::MaterialId;
 
   // Assigned by the scene: the ball and the background; the board's handle tables, filled by
@@ -39,34 +42,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
             Groen = scene::kNoMaterial, Grijs = scene::kNoMaterial;
   Materiaal FoutRood = scene::kNoMaterial, GoedGeel = scene::kNoMaterial;
 
-  // Assigned by the scene: widgets.
-  Widget KnoppenCanvas = scene::kNoWidget, MenuKnop = scene::kNoWidget, HintKnop = scene::kNoWidget;
-  Widget MenuCanvas = scene::kNoWidget, StartUitlegCanvas = scene::kNoWidget, TavrinSpellenCanvas = scene::kNoWidget;
-  Widget DuimZwart = scene::kNoWidget, DuimRood = scene::kNoWidget, DuimBlauw = scene::kNoWidget, DuimGroen = scene::kNoWidget,
-         DuimGrijs = scene::kNoWidget;
-  Widget SpelSchaal = scene::kNoWidget;
-  Widget KopText = scene::kNoWidget, BalkText = scene::kNoWidget, FelicitatieText = scene::kNoWidget, TerugText = scene::kNoWidget,
-         HerstartSpelKnop = scene::kNoWidget, VolgendSpelText = scene::kNoWidget, VorigSpelText = scene::kNoWidget,
-         TavrinKnopText = scene::kNoWidget, UitlegText = scene::kNoWidget, DetailUitlegText = scene::kNoWidget,
-         TerugNaarSpelText = scene::kNoWidget, TavrinTerugText = scene::kNoWidget;
-  // Our own beyond the design: undo and redo on the button panel, and the puzzle list that
-  // the menu's LijstKnop opens (index = puzzle number; a tick on each solved one).
-  Widget OngedaanKnop = scene::kNoWidget, OpnieuwKnop = scene::kNoWidget;
-  Widget LijstKnop = scene::kNoWidget, SpelLijstCanvas = scene::kNoWidget, SpelLijstTitel = scene::kNoWidget,
-         SpelLijstTerug = scene::kNoWidget;
-  std::array<Widget, 53> SpelLijstNummers{}, SpelLijstVinkjes{};
-  // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
-  Widget SpelLijstMeer = scene::kNoWidget, SpelLijstNieuw = scene::kNoWidget;
-  // The list's way to the explanation, its way to pass the puzzle on where the device has one,
-  // and what a copy of the link did.
-  Widget SpelLijstUitleg = scene::kNoWidget, SpelLijstDelen = scene::kNoWidget, SpelLijstGedeeld = scene::kNoWidget;
-
   // Presses on lines count only once the build has ended.
   bool BouwKlaar = false;
-
-  // Screens and colours.
-  int SchermKleur = 0;
-  float GoedGehalte = 0;
 
 
   // The templates of the discs, the line pieces and the number markers, for the build.
@@ -99,6 +76,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   void EindeHintProcedure();
   // The hint being played and the strand stage's working values, made at scene start.
   const HintSpeler& Hint() const { return *hint_; }
+  // Every widget, and the colour scheme.
+  const ::Panelen& Panelen() const { return panelen_; }
 
   // Screens, colours and links.
   void PresenteerMenu();
@@ -163,6 +142,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   void NeemOpgelostTerug();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);
+  // The ball and the background in scheme k (1..5); 0 leaves them as they are.
+  void PasSchemaToe(int k);
   // Undo and redo usable exactly when there is a step, it still starts from what the board
   // and the store hold, and the board takes presses: built, no hint running, not closed as
   // solved.
@@ -178,10 +159,10 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
 
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
+  ::Panelen& panelen_;
   BalBouw::Sjablonen sjablonen_;
   std::optional<HintSpeler> hint_;
   std::vector<StreepActie> handlers_;
   // The solved look has hidden thin lines, bullets and numbers that the lines' states show.
   bool opgelost_getoond_ = false;
-  bool uitleg_van_lijst_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/adres_volger.h"
+#include "screens/panelen.h"
 #include "screens/spel_opzet.h"
 #include "play/rotatie.h"
 #include "puzzles/opslag_spellen.h"
@@ -16,7 +17,9 @@ using scene::Shape;
 using scene::WidgetKind;
 
 struct SpelSceneInhoud : scene::SceneContent {
-  SpelSceneInhoud(scene::Platform& platform, OpslagSpellen& voortgang) : opzet(platform, voortgang) {}
+  SpelSceneInhoud(scene::Platform& platform, OpslagSpellen& voortgang)
+      : panelen(platform), opzet(platform, voortgang, panelen) {}
+  Panelen panelen;
   SpelOpzet opzet;
   std::unique_ptr<Rotatie> rotatie;
   // Only a scene that plays follows the address.
@@ -91,112 +94,34 @@ void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   o.GeefSjablonen(s);
 }
 
-scene::WidgetHandle Knop(scene::Widgets& w, scene::WidgetHandle panel, const std::string& name, const std::string& text) {
-  const scene::WidgetHandle b = w.Create(WidgetKind::Button, panel, name);
-  w.SetText(b, text);
-  return b;
-}
+// The panels' buttons bound to the controller's operations.
+void KoppelKnoppen(scene::Widgets& w, const Panelen& p, SpelOpzet& o) {
+  w.Bind(p.MenuKnop(), [&o] { o.PresenteerMenu(); });
+  w.Bind(p.OngedaanKnop(), [&o] { o.MaakOngedaan(); });
+  w.Bind(p.OpnieuwKnop(), [&o] { o.DoeOpnieuw(); });
+  w.Bind(p.HintKnop(), [&o] { o.ToonHint(); });
 
-void MaakPanelen(scene::Platform& platform, SpelOpzet& o) {
-  scene::Widgets& w = platform.widgets;
-  // The names of controls whose caption comes with the scene are in the device's language of
-  // the scene start; every change of puzzle starts the scene again.
-  const Taal taal = TaalVanCode(platform.device.LanguageTag());
-  const auto noem = [&w, taal](scene::WidgetHandle h, TekstSleutel naam) { w.SetAccessibleName(h, Tekst(naam, taal)); };
-  o.KnoppenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "KnoppenCanvas");
-  o.MenuKnop = Knop(w, o.KnoppenCanvas, "MenuKnop", "MENU");
-  noem(o.MenuKnop, TekstSleutel::NaamMenu);
-  w.Bind(o.MenuKnop, [&o] { o.PresenteerMenu(); });
-  // Undo and redo between the two, with arrows for faces and Ctrl or Cmd with Z for keys.
-  o.OngedaanKnop = Knop(w, o.KnoppenCanvas, "OngedaanKnop", "");
-  noem(o.OngedaanKnop, TekstSleutel::NaamOngedaan);
-  w.SetShortcut(o.OngedaanKnop, "Z");
-  w.Bind(o.OngedaanKnop, [&o] { o.MaakOngedaan(); });
-  o.OpnieuwKnop = Knop(w, o.KnoppenCanvas, "OpnieuwKnop", "");
-  noem(o.OpnieuwKnop, TekstSleutel::NaamOpnieuw);
-  w.SetShortcut(o.OpnieuwKnop, "Shift+Z");
-  w.Bind(o.OpnieuwKnop, [&o] { o.DoeOpnieuw(); });
-  o.HintKnop = Knop(w, o.KnoppenCanvas, "HintKnop", "HINT");
-  noem(o.HintKnop, TekstSleutel::NaamHint);
-  w.Bind(o.HintKnop, [&o] { o.ToonHint(); });
+  w.Bind(p.TerugText(), [&o] { o.TerugNaarSpel(); });
+  w.Bind(p.HerstartSpelKnop(), [&o] { o.Voortgang().HerstartSpel(); });
+  w.Bind(p.VorigSpelText(), [&o] { o.Voortgang().SpelTerug(); });
+  w.Bind(p.VolgendSpelText(), [&o] { o.Voortgang().SpelVooruit(); });
+  w.Bind(p.TavrinKnopText(), [&o] { o.NaarSpellenTavrin(); });
+  w.Bind(p.LijstKnop(), [&o] { o.NaarSpelLijst(); });
+  for (int k = 1; k <= 5; ++k) w.Bind(p.KleurKnop(k), [&o, k] { o.VeranderKleur(k); });
+  w.Bind(p.WinkelKnop(), [&o] { o.NaarWinkelPagina(); });
+  w.Bind(p.PrivacyKnop(), [&o] { o.NaarPrivacyPolicy(); });
 
-  o.MenuCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "MenuCanvas");
-  o.KopText = w.Create(WidgetKind::Label, o.MenuCanvas, "KopText");
-  o.FelicitatieText = w.Create(WidgetKind::Label, o.MenuCanvas, "FelicitatieText");
-  o.BalkText = w.Create(WidgetKind::Label, o.MenuCanvas, "BalkText");
-  o.SpelSchaal = w.Create(WidgetKind::Slider, o.MenuCanvas, "SpelSchaal");
-  noem(o.SpelSchaal, TekstSleutel::NaamVoortgang);
-  o.TerugText = Knop(w, o.MenuCanvas, "TerugText", "");
-  w.Bind(o.TerugText, [&o] { o.TerugNaarSpel(); });
-  o.HerstartSpelKnop = Knop(w, o.MenuCanvas, "HerstartSpelKnop", "");
-  w.Bind(o.HerstartSpelKnop, [&o] { o.Voortgang().HerstartSpel(); });
-  o.VorigSpelText = Knop(w, o.MenuCanvas, "VorigSpelText", "");
-  w.Bind(o.VorigSpelText, [&o] { o.Voortgang().SpelTerug(); });
-  o.VolgendSpelText = Knop(w, o.MenuCanvas, "VolgendSpelText", "");
-  w.Bind(o.VolgendSpelText, [&o] { o.Voortgang().SpelVooruit(); });
-  o.TavrinKnopText = Knop(w, o.MenuCanvas, "TavrinKnopText", "");
-  w.Bind(o.TavrinKnopText, [&o] { o.NaarSpellenTavrin(); });
-  o.LijstKnop = Knop(w, o.MenuCanvas, "LijstKnop", "");
-  w.Bind(o.LijstKnop, [&o] { o.NaarSpelLijst(); });
+  w.Bind(p.TerugNaarSpelText(), [&o] { o.SluitUitleg(); });
 
-  // The colour buttons, each with its marker of the chosen scheme, sit on the menu.
-  const char* kleuren[5] = {"Rood", "Groen", "Blauw", "Grijs", "Zwart"};
-  const TekstSleutel namen[5] = {TekstSleutel::NaamKleurRood, TekstSleutel::NaamKleurGroen, TekstSleutel::NaamKleurBlauw,
-                                 TekstSleutel::NaamKleurGrijs, TekstSleutel::NaamKleurZwart};
-  scene::WidgetHandle* duimen[5] = {&o.DuimRood, &o.DuimGroen, &o.DuimBlauw, &o.DuimGrijs, &o.DuimZwart};
-  for (int k = 1; k <= 5; ++k) {
-    const scene::WidgetHandle b = Knop(w, o.MenuCanvas, std::string("Kleur") + kleuren[k - 1], "");
-    noem(b, namen[k - 1]);
-    w.Bind(b, [&o, k] { o.VeranderKleur(k); });
-    *duimen[k - 1] = w.Create(WidgetKind::Image, b, std::string("Duim") + kleuren[k - 1]);
-  }
-  const scene::WidgetHandle winkel = Knop(w, o.MenuCanvas, "WinkelKnop", "\u2605");
-  noem(winkel, TekstSleutel::NaamWinkel);
-  w.Bind(winkel, [&o] { o.NaarWinkelPagina(); });
-  const scene::WidgetHandle privacy = Knop(w, o.MenuCanvas, "PrivacyKnop", "Privacy");
-  noem(privacy, TekstSleutel::NaamPrivacy);
-  w.Bind(privacy, [&o] { o.NaarPrivacyPolicy(); });
-  w.SetShown(o.MenuCanvas, false);
+  for (int n = 1; n <= 9; ++n) w.Bind(p.TavrinSpelKnop(n), [&o, n] { o.NaarTavrinSpel(n); });
+  w.Bind(p.TavrinTerugText(), [&o] { o.TerugnaarMenu(); });
 
-  o.StartUitlegCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "StartUitlegCanvas");
-  o.UitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "UitlegText");
-  o.DetailUitlegText = w.Create(WidgetKind::Label, o.StartUitlegCanvas, "DetailUitlegText");
-  o.TerugNaarSpelText = Knop(w, o.StartUitlegCanvas, "TerugNaarSpelText", "");
-  w.Bind(o.TerugNaarSpelText, [&o] { o.SluitUitleg(); });
-  w.SetShown(o.StartUitlegCanvas, false);
-
-  o.TavrinSpellenCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "TavrinSpellenCanvas");
-  for (int n = 1; n <= 9; ++n) {
-    const scene::WidgetHandle b = Knop(w, o.TavrinSpellenCanvas, "TavrinSpel" + std::to_string(n), "GAME " + std::to_string(n));
-    w.SetAccessibleName(b, Tekst(TekstSleutel::NaamAnderSpel, taal) + std::to_string(n));
-    w.Bind(b, [&o, n] { o.NaarTavrinSpel(n); });
-  }
-  o.TavrinTerugText = Knop(w, o.TavrinSpellenCanvas, "TavrinTerugText", "");
-  w.Bind(o.TavrinTerugText, [&o] { o.TerugnaarMenu(); });
-  w.SetShown(o.TavrinSpellenCanvas, false);
-
-  o.SpelLijstCanvas = w.Create(WidgetKind::Panel, scene::kNoWidget, "SpelLijstCanvas");
-  o.SpelLijstTitel = w.Create(WidgetKind::Label, o.SpelLijstCanvas, "SpelLijstTitel");
-  for (int n = 1; n <= AantalPuzzels; ++n) {
-    const std::string nummer = std::to_string(n);
-    o.SpelLijstNummers[n] = Knop(w, o.SpelLijstCanvas, "SpelLijstNummer" + nummer, nummer);
-    w.Bind(o.SpelLijstNummers[n], [&o, n] { o.KiesSpel(n); });
-    o.SpelLijstVinkjes[n] = w.Create(WidgetKind::Image, o.SpelLijstNummers[n], "SpelLijstVinkje" + nummer);
-  }
-  // Their captions, with the numbers, come as the list opens.
-  o.SpelLijstMeer = Knop(w, o.SpelLijstCanvas, "SpelLijstMeer", Tekst(TekstSleutel::MeerGemaakt, taal));
-  w.Bind(o.SpelLijstMeer, [&o] { o.KiesSpel(o.Voortgang().HoogsteGemaakt()); });
-  o.SpelLijstNieuw = Knop(w, o.SpelLijstCanvas, "SpelLijstNieuw", Tekst(TekstSleutel::NieuwGemaakt, taal));
-  w.Bind(o.SpelLijstNieuw, [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
-  o.SpelLijstUitleg = Knop(w, o.SpelLijstCanvas, "SpelLijstUitleg", Tekst(TekstSleutel::SpelLijstUitleg, taal));
-  w.Bind(o.SpelLijstUitleg, [&o] { o.UitlegVanLijst(); });
-  o.SpelLijstDelen = Knop(w, o.SpelLijstCanvas, "SpelLijstDelen", Tekst(TekstSleutel::Delen, taal));
-  w.Bind(o.SpelLijstDelen, [&o] { o.DeelSpel(); });
-  o.SpelLijstTerug = Knop(w, o.SpelLijstCanvas, "SpelLijstTerug", "");
-  o.SpelLijstGedeeld = w.Create(WidgetKind::Label, o.SpelLijstCanvas, "SpelLijstGedeeld");
-  w.SetShown(o.SpelLijstGedeeld, false);
-  w.Bind(o.SpelLijstTerug, [&o] { o.TerugVanSpelLijst(); });
-  w.SetShown(o.SpelLijstCanvas, false);
+  for (int n = 1; n <= AantalPuzzels; ++n) w.Bind(p.SpelLijstNummers()[n], [&o, n] { o.KiesSpel(n); });
+  w.Bind(p.SpelLijstMeer(), [&o] { o.KiesSpel(o.Voortgang().HoogsteGemaakt()); });
+  w.Bind(p.SpelLijstNieuw(), [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
+  w.Bind(p.SpelLijstUitleg(), [&o] { o.UitlegVanLijst(); });
+  w.Bind(p.SpelLijstDelen(), [&o] { o.DeelSpel(); });
+  w.Bind(p.SpelLijstTerug(), [&o] { o.TerugVanSpelLijst(); });
 }
 
 // A line over the top of the scene, for as long as the scene lasts: that a generated puzzle
@@ -213,7 +138,8 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
   SpelOpzet& o = inhoud->opzet;
   const Materialen materialen = MaakMaterialen(platform.scene, o);
   MaakBal(platform, o, materialen);
-  MaakPanelen(platform, o);
+  inhoud->panelen.Maak();
+  KoppelKnoppen(platform.widgets, inhoud->panelen, o);
 
   inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Centrum);
   platform.EveryFrame([r = inhoud->rotatie.get()] { r->Update(); });
@@ -229,7 +155,7 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
     platform.EveryFrame([&o] { o.ToonGedeeld(); });
   } else {
     // Nothing to play until the record comes; its arrival starts the scene again.
-    platform.widgets.SetShown(o.KnoppenCanvas, false);
+    platform.widgets.SetShown(inhoud->panelen.KnoppenCanvas(), false);
   }
   if (!klaar || mislukt != 0) {
     const Taal taal = TaalVanCode(platform.device.LanguageTag());

@@ -29,7 +29,7 @@ SpelOpzet* ToetsBediening::Opzet() const { return spel_.Opzet(); }
 
 bool ToetsBediening::Speelbaar() const {
   const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar && spel_.platform.widgets.Shown(o->KnoppenCanvas) &&
+  return o != nullptr && o->BouwKlaar && spel_.platform.widgets.Shown(o->Panelen().KnoppenCanvas()) &&
          spel_.platform.scene.Shown(o->Centrum);
 }
 
@@ -114,7 +114,7 @@ void ToetsBediening::DraaiNaarCursor() {
 
 bool ToetsBediening::HintLoopt() const {
   const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar && !spel_.platform.widgets.Usable(o->HintKnop);
+  return o != nullptr && o->BouwKlaar && !spel_.platform.widgets.Usable(o->Panelen().HintKnop());
 }
 
 bool ToetsBediening::Druk(Toets toets) {
@@ -176,7 +176,8 @@ std::vector<ToetsBediening::Toets> ToetsBediening::WegNaar(int lijn) const {
 void ToetsBediening::NaKnop(scene::WidgetHandle knop) {
   const SpelOpzet* o = Opzet();
   // The search's end hands the buttons back at once when it found nothing.
-  if (o != nullptr && knop == o->HintKnop && o->BouwKlaar && spel_.platform.widgets.Usable(o->HintKnop)) {
+  if (o != nullptr && knop == o->Panelen().HintKnop() && o->BouwKlaar &&
+      spel_.platform.widgets.Usable(o->Panelen().HintKnop())) {
     Zeg(ZegGeenHint(TaalVan(spel_.platform)));
   }
 }
@@ -196,7 +197,7 @@ void ToetsBediening::Kijk(int scene) {
     cijfer_ = 0;
     hint_liep_ = false;
     gebouwd_ = false;
-    if (!o->BouwKlaar && !p.widgets.Shown(o->KnoppenCanvas)) {
+    if (!o->BouwKlaar && !p.widgets.Shown(o->Panelen().KnoppenCanvas())) {
       wachtte_ = true;
       Zeg(ZegGemaaktWordt(bord.SpelNummer, taal));
     }

@@ -17,7 +17,6 @@ void SpelOpzet::VoerHintUit(const HintDoel& doel) {
 }
 
 void SpelOpzet::KnoppenBruikbaar(bool bruikbaar) {
-  platform_.widgets.SetUsable(HintKnop, bruikbaar);
-  platform_.widgets.SetUsable(MenuKnop, bruikbaar);
+  panelen_.SpelKnoppenBruikbaar(bruikbaar);
   ZetKnoppenBijwerken();
 }

@@ -58,7 +58,7 @@ void SpelOpzet::ToonStand() {
 bool SpelOpzet::NeemtZetten() const {
   // A running hint has made the hint button unusable; the blocking foreground is up while a
   // hint runs and over a board closed as solved.
-  return BouwKlaar && platform_.widgets.Usable(HintKnop) && !platform_.scene.Shown(BlokkadeVoorgrond);
+  return BouwKlaar && platform_.widgets.Usable(panelen_.HintKnop()) && !platform_.scene.Shown(BlokkadeVoorgrond);
 }
 
 bool SpelOpzet::StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const {
@@ -82,6 +82,5 @@ bool SpelOpzet::KanVooruit() const {
 }
 
 void SpelOpzet::ZetKnoppenBijwerken() {
-  platform_.widgets.SetUsable(OngedaanKnop, KanTerug());
-  platform_.widgets.SetUsable(OpnieuwKnop, KanVooruit());
+  panelen_.StapKnoppenBruikbaar(KanTerug(), KanVooruit());
 }

@@ -16,7 +16,7 @@ struct BouwStand {
 BouwStand Lees(SpelOpBal& spel) {
   SpelOpzet& o = spel.Opzet();
   return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(o.Achtergrond),
-          spel.platform.widgets.Shown(o.MenuKnop) && spel.platform.widgets.Shown(o.HintKnop)};
+          spel.platform.widgets.Shown(o.Panelen().MenuKnop()) && spel.platform.widgets.Shown(o.Panelen().HintKnop())};
 }
 
 TEST(BouwKeten, CameraBackgroundAndButtonsDuringAndAfterTheBuild) {

@@ -102,7 +102,7 @@ TEST_F(HintAnimatie, BrokenOffBeforeItsLastStepAHintLeavesLineAndStoreAsTheyWere
   EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
-  EXPECT_FALSE(spel.Druk(spel.Opzet().HintKnop));
+  EXPECT_FALSE(spel.Druk(spel.Opzet().Panelen().HintKnop()));
 }
 
 TEST_F(HintAnimatie, ASearchThatFindsNothingGivesTheButtonsBackAtOnce) {
@@ -248,7 +248,7 @@ TEST(HintKnop, PressedUntilNothingIsFoundItSolvesPuzzleOneOnTheBoard) {
   spel.StartEnBouw();
   SpelOpzet& o = spel.Opzet();
   int hints = 0;
-  while (spel.Druk(o.HintKnop) && !spel.KnoppenBruikbaar()) {
+  while (spel.Druk(o.Panelen().HintKnop()) && !spel.KnoppenBruikbaar()) {
     ++hints;
     while (!spel.KnoppenBruikbaar()) spel.Frames(1);
   }

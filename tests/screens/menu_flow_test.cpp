@@ -11,11 +11,11 @@ TEST(SceneLoad, ShowsBallAndButtonPanelWithEveryOtherPanelClosed) {
   SchermenOpBal spel;
   spel.Start();
   SpelOpzet& o = spel.Opzet();
-  EXPECT_TRUE(spel.Getoond(o.KnoppenCanvas));
+  EXPECT_TRUE(spel.Getoond(o.Panelen().KnoppenCanvas()));
   EXPECT_TRUE(spel.platform.scene.Shown(o.Centrum));
-  EXPECT_FALSE(spel.Getoond(o.MenuCanvas));
-  EXPECT_FALSE(spel.Getoond(o.StartUitlegCanvas));
-  EXPECT_FALSE(spel.Getoond(o.TavrinSpellenCanvas));
+  EXPECT_FALSE(spel.Getoond(o.Panelen().MenuCanvas()));
+  EXPECT_FALSE(spel.Getoond(o.Panelen().StartUitlegCanvas()));
+  EXPECT_FALSE(spel.Getoond(o.Panelen().TavrinSpellenCanvas()));
   EXPECT_FALSE(spel.platform.scene.Shown(o.BlokkadeVoorgrond));
 }
 
@@ -58,13 +58,13 @@ TEST(MenuFlow, BackFromMoreGamesKeepsTheMenuAsItWas) {
   spel.BouwLatereStart();
   spel.ZetStand(5, 300, 40);
   SpelOpzet& o = spel.Opzet();
-  ASSERT_TRUE(spel.Druk(o.MenuKnop));
-  ASSERT_TRUE(spel.Druk(o.TavrinKnopText));
+  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(o.Panelen().TavrinKnopText()));
   spel.device.SetLanguageTag("fr");
   spel.ZetStand(5, 300, 10);
-  ASSERT_TRUE(spel.Druk(o.TavrinTerugText));
-  EXPECT_EQ(spel.Opschrift(o.TerugText), "BACK\nTO GAME");
-  EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 260);
+  ASSERT_TRUE(spel.Druk(o.Panelen().TavrinTerugText()));
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugText()), "BACK\nTO GAME");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(o.Panelen().SpelSchaal()), 260);
 }
 
 TEST(MenuFlow, ExplanationKeepsTheButtonPanelAsItFindsIt) {
@@ -74,13 +74,13 @@ TEST(MenuFlow, ExplanationKeepsTheButtonPanelAsItFindsIt) {
 
   o.PresenteerUitleg();
   EXPECT_EQ(spel.Nu(), (Scherm{true, false, true, false, 6}));
-  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
   EXPECT_EQ(spel.Nu(), kSpel);
 
-  ASSERT_TRUE(spel.Druk(o.MenuKnop));
+  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
   o.PresenteerUitleg();
   EXPECT_EQ(spel.Nu(), kUitleg);
-  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
   EXPECT_EQ(spel.Nu(), kSpel);
 }
 
@@ -96,8 +96,8 @@ TEST(MenuFlow, ReturningToTheGameBlocksExactlyASolvedBoard) {
     spel.ZetStand(8, 250, g.fouten);
     SpelOpzet& o = spel.Opzet();
     spel.platform.scene.SetShown(o.BlokkadeVoorgrond, !g.geblokkeerd);
-    ASSERT_TRUE(spel.Druk(o.MenuKnop));
-    ASSERT_TRUE(spel.Druk(o.TerugText));
+    ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk(o.Panelen().TerugText()));
     EXPECT_EQ(spel.platform.scene.Shown(o.BlokkadeVoorgrond), g.geblokkeerd) << g.fouten << " errors";
   }
 }
@@ -114,12 +114,12 @@ TEST(Opening, FirstStartOpensTheExplanationAfterTwoAndAHalfSeconds) {
   spel.Wacht(0.2);
   EXPECT_EQ(spel.Nu(), kUitleg);
   SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(spel.Opschrift(o.UitlegText), "Bienvenue  à Quorbel Puzzles");
-  EXPECT_EQ(spel.Opschrift(o.DetailUitlegText).substr(0, 15), "Tapez une fois ");
-  EXPECT_EQ(spel.Opschrift(o.TerugNaarSpelText), "RETOUR AU JEU");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().UitlegText()), "Bienvenue  à Quorbel Puzzles");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().DetailUitlegText()).substr(0, 15), "Tapez une fois ");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugNaarSpelText()), "RETOUR AU JEU");
 
-  ASSERT_FALSE(spel.Druk(o.MenuKnop));
-  ASSERT_TRUE(spel.Druk(o.TerugNaarSpelText));
+  ASSERT_FALSE(spel.Druk(o.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
   EXPECT_EQ(spel.Nu(), kSpel);
   spel.Wacht(5);
   EXPECT_EQ(spel.Nu(), kSpel);
@@ -130,7 +130,7 @@ TEST(Opening, LaterStartsOpenNoExplanation) {
     SchermenOpBal spel;
     spel.BouwLatereStart();
     if (*knop != '\0') {
-      ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
+      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
       ASSERT_TRUE(spel.DrukOp(knop));
       spel.HerlaadEnBouw();
     }

@@ -25,20 +25,20 @@ TEST_P(Menu, ShowsNumberProgressAndTheRightHeading) {
   device.SetLanguageTag(g.taal);
   BouwLatereStart();
   ZetStand(g.spel, g.basis, g.fouten);
-  ASSERT_TRUE(Druk(Opzet().MenuKnop));
+  ASSERT_TRUE(Druk(Opzet().Panelen().MenuKnop()));
 
   SpelOpzet& o = Opzet();
   EXPECT_EQ(Nu(), kMenu);
-  EXPECT_EQ(Opschrift(o.KopText), g.kop);
-  EXPECT_EQ(Opschrift(o.FelicitatieText), g.felicitatie);
-  EXPECT_EQ(Getoond(o.KopText), !g.opgelost);
-  EXPECT_EQ(Getoond(o.BalkText), !g.opgelost);
-  EXPECT_EQ(Getoond(o.FelicitatieText), g.opgelost);
-  EXPECT_TRUE(Getoond(o.SpelSchaal));
-  EXPECT_EQ(platform.widgets.SliderMaximum(o.SpelSchaal), static_cast<float>(g.basis));
-  EXPECT_EQ(platform.widgets.SliderValue(o.SpelSchaal), g.balk);
+  EXPECT_EQ(Opschrift(o.Panelen().KopText()), g.kop);
+  EXPECT_EQ(Opschrift(o.Panelen().FelicitatieText()), g.felicitatie);
+  EXPECT_EQ(Getoond(o.Panelen().KopText()), !g.opgelost);
+  EXPECT_EQ(Getoond(o.Panelen().BalkText()), !g.opgelost);
+  EXPECT_EQ(Getoond(o.Panelen().FelicitatieText()), g.opgelost);
+  EXPECT_TRUE(Getoond(o.Panelen().SpelSchaal()));
+  EXPECT_EQ(platform.widgets.SliderMaximum(o.Panelen().SpelSchaal()), static_cast<float>(g.basis));
+  EXPECT_EQ(platform.widgets.SliderValue(o.Panelen().SpelSchaal()), g.balk);
   // The slider clamps by itself; the game's own value must not go below 0 either.
-  EXPECT_EQ(o.GoedGehalte, g.balk);
+  EXPECT_EQ(o.Panelen().GoedGehalte(), g.balk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,14 +63,14 @@ TEST(MenuLabels, EachLabelCarriesItsOwnText) {
   spel.Opzet().PresenteerMenu();
 
   SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(spel.Opschrift(o.BalkText), "Je prestatie balk:");
-  EXPECT_EQ(spel.Opschrift(o.TerugText), "TERUG\nNAAR SPEL");
-  EXPECT_EQ(spel.Opschrift(o.TerugNaarSpelText), "TERUG\nNAAR SPEL");
-  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "HERSTART\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.TavrinKnopText), "MEER\nSPELLEN");
-  EXPECT_EQ(spel.Opschrift(o.VolgendSpelText), "VOLGEND\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.VorigSpelText), "VORIG\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.TavrinTerugText), "TERUG NAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().BalkText()), "Je prestatie balk:");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugText()), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugNaarSpelText()), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "HERSTART\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TavrinKnopText()), "MEER\nSPELLEN");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().VolgendSpelText()), "VOLGEND\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().VorigSpelText()), "VORIG\nSPEL");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().TavrinTerugText()), "TERUG NAAR SPEL");
 }
 
 // The language is asked each time the menu opens: a change shows at the next opening only.
@@ -79,20 +79,20 @@ TEST(MenuLabels, FollowTheDeviceLanguageAtEveryOpening) {
   spel.BouwLatereStart();
   spel.ZetStand(9, 200, 50);
   SpelOpzet& o = spel.Opzet();
-  ASSERT_TRUE(spel.Druk(o.MenuKnop));
-  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART\nGAME");
+  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
+  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
 
   spel.device.SetLanguageTag("sv-SE");
-  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART\nGAME");
-  ASSERT_TRUE(spel.Druk(o.TerugText));
-  ASSERT_TRUE(spel.Druk(o.MenuKnop));
-  EXPECT_EQ(spel.Opschrift(o.HerstartSpelKnop), "RESTART GAME");
+  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
+  ASSERT_TRUE(spel.Druk(o.Panelen().TerugText()));
+  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
+  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART GAME");
 
   spel.device.SetLanguageTag("it");
   spel.ZetStand(9, 200, 20);
   spel.Opzet().PresenteerMenu();  // opening it again refreshes texts and bar
-  EXPECT_EQ(spel.Opschrift(o.KopText), "Questo è Quorbel Puzzles 9");
-  EXPECT_EQ(spel.platform.widgets.SliderValue(o.SpelSchaal), 180);
+  EXPECT_EQ(spel.Opschrift(o.Panelen().KopText()), "Questo è Quorbel Puzzles 9");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(o.Panelen().SpelSchaal()), 180);
 }
 
 }  // namespace

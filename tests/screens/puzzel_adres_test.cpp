@@ -122,18 +122,18 @@ TEST(PuzzelAdres, TheQuestionKeepsTheBoardOrGoes) {
 TEST(PuzzelAdres, TheAddressFollowsNextPreviousAndTheList) {
   AdresSpel spel;
   spel.Bouw(false);
-  const auto uitMenu = [&spel](scene::WidgetHandle SpelOpzet::*knop) {
-    ASSERT_TRUE(spel.Druk(spel.Opzet().MenuKnop));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().*knop));
+  const auto uitMenu = [&spel](scene::WidgetHandle (Panelen::*knop)() const) {
+    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk((spel.Opzet().Panelen().*knop)()));
     spel.HerlaadEnBouw();
   };
-  uitMenu(&SpelOpzet::VolgendSpelText);
+  uitMenu(&Panelen::VolgendSpelText);
   EXPECT_EQ(spel.device.Address(), "#8");
-  uitMenu(&SpelOpzet::VorigSpelText);
-  uitMenu(&SpelOpzet::VorigSpelText);
+  uitMenu(&Panelen::VorigSpelText);
+  uitMenu(&Panelen::VorigSpelText);
   EXPECT_EQ(spel.device.Address(), "#6");
-  uitMenu(&SpelOpzet::LijstKnop);
-  ASSERT_TRUE(spel.Druk(spel.Opzet().SpelLijstNummers[44]));
+  uitMenu(&Panelen::LijstKnop);
+  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[44]));
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.device.Address(), "#44");
 }

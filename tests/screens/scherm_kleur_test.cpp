@@ -17,7 +17,8 @@ struct SchermKleurTest : ::testing::Test {
   // Which of the five scheme markers show, red to black.
   std::vector<bool> Duimen() {
     std::vector<bool> shown;
-    for (const scene::WidgetHandle d : {o().DuimRood, o().DuimGroen, o().DuimBlauw, o().DuimGrijs, o().DuimZwart}) {
+    for (const scene::WidgetHandle d : {o().Panelen().DuimRood(), o().Panelen().DuimGroen(), o().Panelen().DuimBlauw(),
+                                        o().Panelen().DuimGrijs(), o().Panelen().DuimZwart()}) {
       shown.push_back(spel.platform.widgets.Shown(d));
     }
     return shown;
@@ -27,7 +28,7 @@ struct SchermKleurTest : ::testing::Test {
     v[static_cast<std::size_t>(k - 1)] = true;
     return v;
   }
-  bool UitlegOpen() { return spel.platform.widgets.Visible(o().StartUitlegCanvas); }
+  bool UitlegOpen() { return spel.platform.widgets.Visible(o().Panelen().StartUitlegCanvas()); }
   SpelOpBal spel;
 };
 
@@ -37,10 +38,10 @@ TEST_F(SchermKleurTest, FirstStartIsBlueAndOpensTheExplanationAfterTwoAndAHalfSe
   EXPECT_EQ(AchtergrondMateriaal(), o().Blauw);
   EXPECT_EQ(Duimen(), Alleen(3));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
-  EXPECT_EQ(o().SchermKleur, 3);
-  EXPECT_FALSE(spel.platform.widgets.Shown(o().KnoppenCanvas));
+  EXPECT_EQ(o().Panelen().SchermKleur(), 3);
+  EXPECT_FALSE(spel.platform.widgets.Shown(o().Panelen().KnoppenCanvas()));
   // The buttons themselves are shown; only their panel is hidden until the explanation closes.
-  EXPECT_TRUE(spel.platform.widgets.Shown(o().MenuKnop));
+  EXPECT_TRUE(spel.platform.widgets.Shown(o().Panelen().MenuKnop()));
   spel.Wacht(2.4);
   EXPECT_FALSE(UitlegOpen());
   spel.Wacht(0.15);
@@ -57,28 +58,29 @@ TEST_F(SchermKleurTest, ALaterStartAppliesTheStoredSchemeWithoutExplanation) {
     const scene::MaterialId m[5] = {lo.Rood, lo.Groen, lo.Blauw, lo.Grijs, lo.Zwart};
     EXPECT_EQ(later.platform.scene.MaterialOf(lo.Bal), m[k - 1]);
     EXPECT_EQ(later.platform.scene.MaterialOf(lo.Achtergrond), m[k - 1]);
-    const scene::WidgetHandle d[5] = {lo.DuimRood, lo.DuimGroen, lo.DuimBlauw, lo.DuimGrijs, lo.DuimZwart};
+    const scene::WidgetHandle d[5] = {lo.Panelen().DuimRood(), lo.Panelen().DuimGroen(), lo.Panelen().DuimBlauw(),
+                                      lo.Panelen().DuimGrijs(), lo.Panelen().DuimZwart()};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(later.platform.widgets.Shown(d[i - 1]), i == k) << i;
-    EXPECT_EQ(lo.SchermKleur, k);
-    EXPECT_TRUE(later.platform.widgets.Visible(lo.KnoppenCanvas));
+    EXPECT_EQ(lo.Panelen().SchermKleur(), k);
+    EXPECT_TRUE(later.platform.widgets.Visible(lo.Panelen().KnoppenCanvas()));
     later.Wacht(3);
-    EXPECT_FALSE(later.platform.widgets.Visible(lo.StartUitlegCanvas));
+    EXPECT_FALSE(later.platform.widgets.Visible(lo.Panelen().StartUitlegCanvas()));
   }
 }
 
 TEST_F(SchermKleurTest, ColourButtonFromTheMenuAppliesStoresAndReturnsToTheGame) {
   spel.store.Write("SchermKleur", 2);
   spel.StartEnBouw();
-  spel.Druk(o().MenuKnop);
-  ASSERT_TRUE(spel.platform.widgets.Visible(o().MenuCanvas));
+  spel.Druk(o().Panelen().MenuKnop());
+  ASSERT_TRUE(spel.platform.widgets.Visible(o().Panelen().MenuCanvas()));
   ASSERT_TRUE(spel.Druk(spel.platform.widgets.Find("KleurZwart")));
   EXPECT_EQ(BalMateriaal(), o().Zwart);
   EXPECT_EQ(AchtergrondMateriaal(), o().Zwart);
   EXPECT_EQ(Duimen(), Alleen(5));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 5);
-  EXPECT_EQ(o().SchermKleur, 5);
-  EXPECT_FALSE(spel.platform.widgets.Visible(o().MenuCanvas));
-  EXPECT_TRUE(spel.platform.widgets.Visible(o().KnoppenCanvas));
+  EXPECT_EQ(o().Panelen().SchermKleur(), 5);
+  EXPECT_FALSE(spel.platform.widgets.Visible(o().Panelen().MenuCanvas()));
+  EXPECT_TRUE(spel.platform.widgets.Visible(o().Panelen().KnoppenCanvas()));
 }
 
 TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndLoadsAsTheDefault) {
@@ -89,14 +91,14 @@ TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndL
   EXPECT_EQ(AchtergrondMateriaal(), o().Grijs);
   EXPECT_EQ(Duimen(), Alleen(4));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 7);
-  EXPECT_EQ(o().SchermKleur, 7);
+  EXPECT_EQ(o().Panelen().SchermKleur(), 7);
 
   // The next start loads the default scheme instead, and stores it.
   spel.platform.RequestReload();
   spel.HerlaadEnBouw();
   EXPECT_EQ(BalMateriaal(), o().Blauw);
   EXPECT_EQ(Duimen(), Alleen(3));
-  EXPECT_EQ(o().SchermKleur, 3);
+  EXPECT_EQ(o().Panelen().SchermKleur(), 3);
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
   spel.Wacht(3);
   EXPECT_FALSE(UitlegOpen());
@@ -117,16 +119,17 @@ TEST(SchermKleurBijStart, AStoredValueLoadsItsSchemeTheDefaultOrTheFirstStart) {
     spel.store.Write("SchermKleur", g.opgeslagen);
     spel.StartEnBouw();
     SpelOpzet& o = spel.Opzet();
-    const scene::WidgetHandle duimen[5] = {o.DuimRood, o.DuimGroen, o.DuimBlauw, o.DuimGrijs, o.DuimZwart};
+    const scene::WidgetHandle duimen[5] = {o.Panelen().DuimRood(), o.Panelen().DuimGroen(), o.Panelen().DuimBlauw(),
+                                           o.Panelen().DuimGrijs(), o.Panelen().DuimZwart()};
     const scene::MaterialId materialen[5] = {o.Rood, o.Groen, o.Blauw, o.Grijs, o.Zwart};
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(spel.platform.widgets.Shown(duimen[k - 1]), k == g.schema) << g.opgeslagen << " marker " << k;
     }
     EXPECT_EQ(spel.platform.scene.MaterialOf(o.Bal), materialen[g.schema - 1]) << g.opgeslagen;
-    EXPECT_EQ(o.SchermKleur, g.schema) << g.opgeslagen;
+    EXPECT_EQ(o.Panelen().SchermKleur(), g.schema) << g.opgeslagen;
     EXPECT_EQ(spel.store.Read("SchermKleur"), g.schema) << g.opgeslagen;
     spel.Wacht(3);
-    EXPECT_EQ(spel.platform.widgets.Visible(o.StartUitlegCanvas), g.eerste_start) << g.opgeslagen;
+    EXPECT_EQ(spel.platform.widgets.Visible(o.Panelen().StartUitlegCanvas()), g.eerste_start) << g.opgeslagen;
   }
 }
 
@@ -138,7 +141,7 @@ TEST_F(SchermKleurTest, TheSchemeSurvivesRestartNextAndPrevious) {
     spel.HerlaadEnBouw();
     EXPECT_EQ(BalMateriaal(), o().Rood);
     EXPECT_EQ(Duimen(), Alleen(1));
-    EXPECT_TRUE(spel.platform.widgets.Visible(o().KnoppenCanvas));
+    EXPECT_TRUE(spel.platform.widgets.Visible(o().Panelen().KnoppenCanvas()));
     spel.Wacht(3);
     EXPECT_FALSE(UitlegOpen());
   }

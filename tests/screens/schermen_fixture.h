@@ -44,8 +44,9 @@ struct SchermenOpBal : SpelOpBal {
   Scherm Nu() {
     SpelOpzet& o = Opzet();
     const scene::Widgets& w = platform.widgets;
-    return {w.Visible(o.KnoppenCanvas), w.Visible(o.MenuCanvas), w.Visible(o.StartUitlegCanvas),
-            w.Visible(o.TavrinSpellenCanvas), platform.scene.LocalPosition(o.Achtergrond).y};
+    return {w.Visible(o.Panelen().KnoppenCanvas()), w.Visible(o.Panelen().MenuCanvas()),
+            w.Visible(o.Panelen().StartUitlegCanvas()), w.Visible(o.Panelen().TavrinSpellenCanvas()),
+            platform.scene.LocalPosition(o.Achtergrond).y};
   }
   const std::string& Opschrift(scene::WidgetHandle label) const { return platform.widgets.Text(label); }
   bool Getoond(scene::WidgetHandle widget) const { return platform.widgets.Visible(widget); }

@@ -188,7 +188,7 @@ void Speler::Tik(int lijn) {
 
 void Speler::Druk(scene::WidgetHandle knop) {
   const SpelOpzet& o = spel_.Opzet();
-  const bool zet = knop == o.OngedaanKnop || knop == o.OpnieuwKnop;
+  const bool zet = knop == o.Panelen().OngedaanKnop() || knop == o.Panelen().OpnieuwKnop();
   spel_.Druk(knop);
   alles_nakijken_ = true;
   AanblikNa(zet ? Door::Zet : Door::Anders);
@@ -400,22 +400,23 @@ std::string Speler::Stap(int soort) {
       // Often many hints in a row, each played to its end: the deeper deductions only come
       // once the plain ones have done their part.
       const int hints = b_.Byte() % 17;
-      if (hints == 0) Druk(o.HintKnop);
+      if (hints == 0) Druk(o.Panelen().HintKnop());
       for (int h = 0; h < hints; ++h) {
         // A reload asked for before the step runs in its first frame.
-        Druk(spel_.Opzet().HintKnop);
+        Druk(spel_.Opzet().Panelen().HintKnop());
         for (int f = 0; f < 600 && spel_.platform.routines.Running() > 0; ++f) Frames(1);
       }
       return {};
     }
     case 9:
-      Druk(o.MenuKnop);
+      Druk(o.Panelen().MenuKnop());
       return {};
     case 10:
-      Druk(o.TerugText);
+      Druk(o.Panelen().TerugText());
       return {};
     case 11: {
-      const scene::WidgetHandle knoppen[3] = {o.HerstartSpelKnop, o.VolgendSpelText, o.VorigSpelText};
+      const scene::WidgetHandle knoppen[3] = {o.Panelen().HerstartSpelKnop(), o.Panelen().VolgendSpelText(),
+                                              o.Panelen().VorigSpelText()};
       Druk(knoppen[b_.Byte() % 3]);
       return {};
     }
@@ -425,19 +426,22 @@ std::string Speler::Stap(int soort) {
       return {};
     }
     case 13: {
-      const scene::WidgetHandle knoppen[3] = {o.TavrinKnopText, o.TavrinTerugText, o.TerugNaarSpelText};
+      const scene::WidgetHandle knoppen[3] = {o.Panelen().TavrinKnopText(), o.Panelen().TavrinTerugText(),
+                                              o.Panelen().TerugNaarSpelText()};
       Druk(knoppen[b_.Byte() % 3]);
       return {};
     }
     case 14:
       return Herlaad();
     case 15:
-      Druk(b_.Byte() % 2 == 0 ? o.OngedaanKnop : o.OpnieuwKnop);
+      Druk(b_.Byte() % 2 == 0 ? o.Panelen().OngedaanKnop() : o.Panelen().OpnieuwKnop());
       return {};
     case 16: {
-      const scene::WidgetHandle knoppen[4] = {o.LijstKnop, o.SpelLijstMeer, o.SpelLijstNieuw, o.SpelLijstTerug};
+      const scene::WidgetHandle knoppen[4] = {o.Panelen().LijstKnop(), o.Panelen().SpelLijstMeer(),
+                                              o.Panelen().SpelLijstNieuw(), o.Panelen().SpelLijstTerug()};
       const int keuze = b_.Byte() % 5;
-      Druk(keuze < 4 ? knoppen[keuze] : o.SpelLijstNummers[static_cast<std::size_t>(1 + b_.Byte() % AantalPuzzels)]);
+      Druk(keuze < 4 ? knoppen[keuze]
+                     : o.Panelen().SpelLijstNummers()[static_cast<std::size_t>(1 + b_.Byte() % AantalPuzzels)]);
       return {};
     }
     case 17:
