@@ -22,31 +22,42 @@ void InstanceAttribute(GLuint location, GLint size, GLsizei stride, int offset) 
 
 }  // namespace
 
-Renderer::MeshBuffers Renderer::Load(const Mesh& mesh) {
+Renderer::MeshBuffers Renderer::Load(const Mesh& full, const Mesh& coarse) {
+  // The coarse shape's vertices follow the full one's, and its indices are moved past them.
+  std::vector<float> vertices = full.vertices;
+  vertices.insert(vertices.end(), coarse.vertices.begin(), coarse.vertices.end());
+  std::vector<std::uint16_t> indices = full.indices;
+  const auto past = static_cast<std::uint16_t>(full.vertices.size() / 6);
+  for (const std::uint16_t i : coarse.indices) indices.push_back(static_cast<std::uint16_t>(i + past));
   MeshBuffers m;
   glGenBuffers(1, &m.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                GL_STATIC_DRAW);
   glGenBuffers(1, &m.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  m.count = static_cast<GLsizei>(mesh.indices.size());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
+  m.full = {0, static_cast<GLsizei>(full.indices.size())};
+  m.coarse = {m.full.count, static_cast<GLsizei>(coarse.indices.size())};
   return m;
 }
 
+// The coarse shapes, drawn only while the ball turns, are about a third of the triangles
+// that the software rasteriser of a phone's browser charges for: a disc's lower face shows
+// only at the ball's rim, a rod is a few pixels wide.
 Renderer::Renderer()
-    : ball_(Load(MakeSphere(48, 32))),
-      bullet_(Load(MakeSphere(12, 8))),
+    : ball_(Load(MakeSphere(48, 32), MakeSphere(24, 16))),
+      bullet_(Load(MakeSphere(12, 8), MakeSphere(8, 6))),
       // Where lines meet, each rod's ends lie inside its neighbours.
-      rod_(Load(MakeCylinder(8, Ends::None))),
-      disc_(Load(MakeCylinder(32, Ends::Both))),
+      rod_(Load(MakeCylinder(8, Ends::None), MakeCylinder(6, Ends::None))),
+      disc_(Load(MakeCylinder(32, Ends::Both), MakeCylinder(16, Ends::Top))),
       // A marker's lower face lies inside its disc.
-      marker_(Load(MakeCylinder(32, Ends::Top))),
-      // The background must fill the widest view the field of view allows.
-      plane_(Load(MakePlane(kBackgroundHalfSize))),
-      glyph_(Load(MakePlane(0.5F))),
+      marker_(Load(MakeCylinder(32, Ends::Top), MakeCylinder(16, Ends::Top))),
+      // The background must fill the widest view the field of view allows; a square and a
+      // glyph's quad have nothing coarser.
+      plane_(Load(MakePlane(kBackgroundHalfSize), MakePlane(kBackgroundHalfSize))),
+      glyph_(Load(MakePlane(0.5F), MakePlane(0.5F))),
       shapes_(MakeShapeProgram()),
       glyphs_(MakeGlyphProgram()),
       atlas_(MakeDigitAtlas()) {
@@ -102,15 +113,18 @@ bool Renderer::Unchanged(const scene::SceneGraph& graph, const View& view, int p
          view.width == drawn_view_.width && view.height == drawn_view_.height && Same(view.camera, drawn_view_.camera);
 }
 
-void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) {
-  if (Unchanged(graph, view, pixel_width, pixel_height)) return;
+void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height,
+                      bool moving) {
+  // A coarse picture stands while the ball may move on, and is drawn in full once it rests.
+  if (Unchanged(graph, view, pixel_width, pixel_height) && (detail_ == Detail::Full || moving)) return;
   const bool resized = pixel_width != drawn_width_ || pixel_height != drawn_height_;
   drawn_changes_ = graph.ChangeCount();
   drawn_view_ = view;
   drawn_width_ = pixel_width;
   drawn_height_ = pixel_height;
 
-  if (batches_.Update(graph)) {
+  const bool rebuilt = batches_.Update(graph);
+  if (rebuilt) {
     const std::vector<Batch>& all = batches_.All();
     gpu_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -118,12 +132,16 @@ void Renderer::Render(const scene::SceneGraph& graph, const View& view, int pixe
     }
     far_side_.Prepare(all);
   }
+  // Unrebuilt lists mean that only the roots' placements (the ball's turn) or the camera
+  // changed; anything else that changed is drawn in full at once.
+  detail_ = moving && !rebuilt && !resized ? Detail::Coarse : Detail::Full;
 
   // Behind a background that fills the view the picture is one flat colour, which need not
   // be drawn again while it stays the same.
   const int hiding = HidingBackground(graph, batches_.All(), view);
   if (hiding >= 0) {
     const scene::Rgba colour = ColourOf(graph, batches_.All()[static_cast<std::size_t>(hiding)]);
+    detail_ = Detail::Full;
     if (!resized && flat_ && *flat_ == colour) return;
     flat_ = colour;
   } else {
@@ -230,9 +248,7 @@ void Renderer::DrawShape(const scene::SceneGraph& graph, const View& view, std::
   glUniform4f(shapes_.colour, colour.r, colour.g, colour.b, colour.a);
   glUniform1f(shapes_.lit, b.shape == scene::Shape::Background ? 0.0F : 1.0F);
   glBindVertexArray(gpu.vao);
-  glDrawElementsInstanced(GL_TRIANGLES, MeshFor(b.shape).count, GL_UNSIGNED_SHORT, nullptr, gpu.count);
-  ++draw_calls_;
-  triangles_ += MeshFor(b.shape).count / 3 * gpu.count;
+  DrawInstances(MeshFor(b.shape), gpu.count);
 }
 
 void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
@@ -253,8 +269,15 @@ void Renderer::DrawGlyphs(const scene::SceneGraph& graph, const View& view) {
     if (all[i].shape != scene::Shape::Label || gpu_[i].count == 0) continue;
     SetRoot(graph, all[i].root, glyphs_.root_position, glyphs_.root_rotation, glyphs_.root_scale);
     glBindVertexArray(gpu_[i].vao);
-    glDrawElementsInstanced(GL_TRIANGLES, glyph_.count, GL_UNSIGNED_SHORT, nullptr, gpu_[i].count);
-    ++draw_calls_;
-    triangles_ += glyph_.count / 3 * gpu_[i].count;
+    DrawInstances(glyph_, gpu_[i].count);
   }
+}
+
+void Renderer::DrawInstances(const MeshBuffers& mesh, GLsizei instances) {
+  const MeshBuffers::Range& range = mesh.Of(detail_);
+  glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_SHORT,
+                          reinterpret_cast<const void*>(static_cast<std::intptr_t>(range.first * sizeof(std::uint16_t))),
+                          instances);
+  ++draw_calls_;
+  triangles_ += range.count / 3 * instances;
 }

@@ -20,8 +20,11 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Draws when the scene, the camera or the canvas changed since the last drawing; an
-  // undrawn frame keeps showing the last one.
-  void Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height);
+  // undrawn frame keeps showing the last one. `moving`: the game goes on at the next frame
+  // (a finger is down, a routine runs). A picture that only the ball's turn or the camera
+  // changed is then drawn with coarser shapes, and the first drawing after that, when
+  // nothing moves any more, draws the same picture in full again.
+  void Render(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height, bool moving);
   // Of the last drawing.
   int DrawCalls() const { return draw_calls_; }
   int Triangles() const { return triangles_; }
@@ -32,9 +35,15 @@ class Renderer {
   void LeaveOutHidden(bool on);
 
  private:
+  // The shapes in full and coarse, one after the other in the same buffers.
+  enum class Detail { Full, Coarse };
   struct MeshBuffers {
+    struct Range {
+      GLsizei first = 0, count = 0;  // in indices
+    };
     GLuint vertices = 0, indices = 0;
-    GLsizei count = 0;
+    Range full, coarse;
+    const Range& Of(Detail d) const { return d == Detail::Full ? full : coarse; }
   };
   struct GpuBatch {
     GLuint vao = 0, instances = 0;
@@ -43,7 +52,7 @@ class Renderer {
     std::vector<bool> seen;  // of the last culled drawing
   };
 
-  static MeshBuffers Load(const struct Mesh& mesh);
+  static MeshBuffers Load(const struct Mesh& full, const struct Mesh& coarse);
   const MeshBuffers& MeshFor(scene::Shape shape) const;
   void Upload(const Batch& batch, const std::vector<float>& data, GpuBatch& gpu);
   bool Unchanged(const scene::SceneGraph& graph, const View& view, int pixel_width, int pixel_height) const;
@@ -52,6 +61,8 @@ class Renderer {
   void DrawShapes(const scene::SceneGraph& graph, const View& view, int backdrop, const std::optional<PixelBox>& box);
   void DrawShape(const scene::SceneGraph& graph, const View& view, std::size_t i);
   void DrawGlyphs(const scene::SceneGraph& graph, const View& view);
+  // With the bound vertex array, in the detail of the drawing under way.
+  void DrawInstances(const MeshBuffers& mesh, GLsizei instances);
   void SetRoot(const scene::SceneGraph& graph, scene::Handle root, GLint position, GLint rotation, GLint scale) const;
 
   Batches batches_;
@@ -68,6 +79,7 @@ class Renderer {
   std::uint64_t drawn_changes_ = ~std::uint64_t{0};
   View drawn_view_;
   int drawn_width_ = 0, drawn_height_ = 0;
+  Detail detail_ = Detail::Full;  // of the last drawing
   int draw_calls_ = 0;
   int triangles_ = 0;
   int pictures_ = 0;

@@ -59,7 +59,7 @@ void WebGame::Paint() {
   scenes_mirrored = scenes_started;
   keys.Sync(scenes_started);
   view.camera = platform.camera;
-  if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height);
+  if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height, platform.NextFrameIn() == 0);
 }
 
 void WebGame::BeforeInput() { platform.clock.Advance(clock.Input(PageSeconds(emscripten_get_now()))); }

@@ -131,6 +131,32 @@ test("the page paints the game's name before the WebAssembly runs, and the canva
   await game.page.context().close();
 });
 
+test("while a finger turns the ball it is drawn coarser, and once the ball rests it is drawn in full", async () => {
+  const game = await watchedGame();
+  await game.closeExplanation();
+  await game.probe("face_line", 400);
+  await game.frames(2);
+  const resting = await game.probe("triangles");
+  const [x, y] = [195, 500];
+  await game.touch("touchStart", [[x, y]]);
+  const turning = [];
+  for (let k = 1; k <= 6; k++) {
+    await game.touch("touchMove", [[x + 12 * k, y - 5 * k]]);
+    await game.frames(1);
+    turning.push(await game.probe("triangles"));
+  }
+  await game.touch("touchEnd", []);
+  await game.frames(2);
+  assert.ok(Math.max(...turning) < resting * 0.75, `${turning} triangles while turning, ${resting} at rest`);
+  const rested = await game.page.screenshot();
+  // A drawing the turn had no part in, of the same view.
+  await game.probe("leave_out_hidden", 0);
+  await game.frames(2);
+  assert.ok(rested.equals(await game.page.screenshot()), "the ball at rest after the turn is drawn in full");
+  await game.probe("leave_out_hidden", 1);
+  await game.page.context().close();
+});
+
 // After every animation frame callback, while window.film is set: the frame's time, the game
 // clock, where line 1 is (it moves whenever the ball turns) and what is drawn.
 const FILM_FRAMES = () => {
