@@ -38,11 +38,11 @@ class TellendeStore : public scene::MemoryStore {
 // A player on puzzle 7 with a half-drawn board, every puzzle solved up to `hoogste`.
 struct Speler {
   explicit Speler(int hoogste) {
-    store.Write("NummerSpel", 7);
-    store.Write("SchermKleur", 3);
-    store.Write("OpgelostLaag", (1 << 26) - 1);
-    store.Write("OpgelostHoog", (1 << 26) - 1);
-    store.Write("GemaaktHoogste", hoogste);
+    store.Write(sleutel::NummerSpel, 7);
+    store.Write(sleutel::SchermKleur, 3);
+    store.Write(sleutel::OpgelostLaag, (1 << 26) - 1);
+    store.Write(sleutel::OpgelostHoog, (1 << 26) - 1);
+    store.Write(sleutel::GemaaktHoogste, hoogste);
     for (int k = 1; k <= GemaaktOpgelostSleutel(hoogste); ++k) store.Write(sleutel::Genummerd(sleutel::GemaaktOpgelost, k), (1 << 30) - 1);
     Lijnen();
     voortgang.Laad();
@@ -76,7 +76,7 @@ void BM_Volgende(benchmark::State& state) {
   Speler speler(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    speler.store.Write("NummerSpel", 7);
+    speler.store.Write(sleutel::NummerSpel, 7);
     speler.voortgang.Laad();
     speler.Lijnen();
     speler.store.Nul();

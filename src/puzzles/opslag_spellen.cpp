@@ -7,38 +7,35 @@
 #include "puzzles/record_tekst.h"
 
 namespace {
-constexpr std::string_view kNummerSpel = sleutel::NummerSpel;
-constexpr std::string_view kSchermKleur = sleutel::SchermKleur;
-
-// The solved marks, 26 puzzles to a key: puzzles 1..26 in "OpgelostLaag", 27..52 in
-// "OpgelostHoog", puzzle n at bit (n - 1) % 26 of its key.
-constexpr std::string_view kOpgelost[2] = {sleutel::OpgelostLaag, sleutel::OpgelostHoog};
+// The solved marks, 26 puzzles to a key, in two halves: puzzles 1..26 under
+// sleutel::OpgelostLaag, 27..52 under sleutel::OpgelostHoog, puzzle n at bit (n - 1) % 26 of
+// its key.
 constexpr int kPerSleutel = 26;
 constexpr std::int64_t kSleutelBits = (std::int64_t{1} << kPerSleutel) - 1;
-
-constexpr std::string_view kGemaaktHoogste = sleutel::GemaaktHoogste;
 
 // A negative value is no mark of ours; bits past the key's 26 puzzles are dropped.
 std::uint64_t LeesMarkering(int opgeslagen) {
   return opgeslagen < 0 ? 0 : static_cast<std::uint64_t>(opgeslagen & kSleutelBits);
 }
+
+std::string_view OpgelostSleutel(int helft) { return helft == 0 ? sleutel::OpgelostLaag : sleutel::OpgelostHoog; }
 }  // namespace
 
 std::string OpslagSpellen::StandSleutel(int lijn) { return sleutel::Genummerd(sleutel::StandStatus, lijn); }
 
 bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;
-  opgelost_ = LeesMarkering(store.Read(kOpgelost[0])) | LeesMarkering(store.Read(kOpgelost[1])) << kPerSleutel;
-  const int hoogste = store.Read(kGemaaktHoogste);
+  opgelost_ = LeesMarkering(store.Read(sleutel::OpgelostLaag)) | LeesMarkering(store.Read(sleutel::OpgelostHoog)) << kPerSleutel;
+  const int hoogste = store.Read(sleutel::GemaaktHoogste);
   hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
 
   // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
   // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
   // board, as a restart would, so another puzzle's lines never show on it. A day's puzzle
   // plays on whatever the date is now: the player began it on its day.
-  const int nummer = store.Read(kNummerSpel);
+  const int nummer = store.Read(sleutel::NummerSpel);
   if (nummer < 1) {
-    store.Write(kNummerSpel, 1);
+    store.Write(sleutel::NummerSpel, 1);
     Bord.SpelNummer = 1;
   } else if (nummer > AantalPuzzels && !IsEindeloos(nummer)) {
     Wis(1);
@@ -83,7 +80,7 @@ bool OpslagSpellen::Laad() {
   }
   if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels && Bord.SpelNummer <= HoogsteEindelozePuzzel) {
     hoogste_gemaakt_ = Bord.SpelNummer;
-    store.Write(kGemaaktHoogste, hoogste_gemaakt_);
+    store.Write(sleutel::GemaaktHoogste, hoogste_gemaakt_);
   }
   TelFouten(Bord);
   if (Bord.FoutTeller == 0) MarkeerOpgelost();
@@ -143,7 +140,7 @@ void OpslagSpellen::GaNaarSpel(int nummer) {
   if (nummer < 1 || (nummer > AantalPuzzels && !IsEindeloos(nummer))) return;
   Geschiedenis.Wis();
   Bord.SpelNummer = nummer;
-  Omgeving.store.Write(kNummerSpel, nummer);
+  Omgeving.store.Write(sleutel::NummerSpel, nummer);
   Herstart();
 }
 
@@ -154,14 +151,14 @@ void OpslagSpellen::HerstartSpel() {
 
 void OpslagSpellen::Herstart() {
   // The store, not the field, says which puzzle this is.
-  Bord.SpelNummer = Omgeving.store.Read(kNummerSpel);
+  Bord.SpelNummer = Omgeving.store.Read(sleutel::NummerSpel);
   Wis(Bord.SpelNummer);
   Omgeving.RequestReload();
 }
 
 void OpslagSpellen::Wis(int nummer) {
   scene::Store& store = Omgeving.store;
-  const int kleur = store.Read(kSchermKleur);
+  const int kleur = store.Read(sleutel::SchermKleur);
   for (int n = 1; n <= AantalStrepen; ++n) store.Delete(StandSleutel(n));
   // An earlier build's count of the generated puzzles solved.
   store.Delete(sleutel::GemaaktOpgelost);
@@ -176,13 +173,13 @@ void OpslagSpellen::Wis(int nummer) {
       WisGemaaktRecord(store);
     }
   }
-  store.Write(kNummerSpel, nummer);
-  store.Write(kSchermKleur, kleur);
+  store.Write(sleutel::NummerSpel, nummer);
+  store.Write(sleutel::SchermKleur, kleur);
 }
 
 bool OpslagSpellen::StaatOpgeslagen(int lijn, int stand) const {
   const scene::Store& store = Omgeving.store;
-  return Bord.SpeelWaarden[lijn] == stand && store.Read(StandSleutel(lijn)) == stand && store.Read(kNummerSpel) == Bord.SpelNummer;
+  return Bord.SpeelWaarden[lijn] == stand && store.Read(StandSleutel(lijn)) == stand && store.Read(sleutel::NummerSpel) == Bord.SpelNummer;
 }
 
 void OpslagSpellen::EldersGewijzigd() {
@@ -208,8 +205,8 @@ void OpslagSpellen::MarkeerOpgelost() {
   }
   if (IsOpgelost(nummer) || nummer < 1) return;
   // Into the key as it is stored by now, so that another tab's marks there stay.
-  const int sleutel = (nummer - 1) / kPerSleutel;
-  const int schuif = sleutel * kPerSleutel;
-  opgelost_ |= (LeesMarkering(Omgeving.store.Read(kOpgelost[sleutel])) << schuif) | std::uint64_t{1} << (nummer - 1);
-  Omgeving.store.Write(kOpgelost[sleutel], static_cast<int>(opgelost_ >> schuif & kSleutelBits));
+  const int helft = (nummer - 1) / kPerSleutel;
+  const int schuif = helft * kPerSleutel;
+  opgelost_ |= (LeesMarkering(Omgeving.store.Read(OpgelostSleutel(helft))) << schuif) | std::uint64_t{1} << (nummer - 1);
+  Omgeving.store.Write(OpgelostSleutel(helft), static_cast<int>(opgelost_ >> schuif & kSleutelBits));
 }

@@ -73,7 +73,7 @@ class OpslagSpellen {
   // it again.
   void EldersGewijzigd();
 
-  // "StandStatus" followed by the line number.
+  // sleutel::StandStatus followed by the line number.
   static std::string StandSleutel(int lijn);
 
  private:
