@@ -76,7 +76,7 @@ void BM_TikNaarOpgelost(benchmark::State& state) {
       if (spel.Bord().SpeelWaarden[n] == 2) g.SetShown(spel.Stuk(n, 2), true);
     }
     for (int d = 1; d <= AantalZeshoeken; ++d) {
-      if (spel.Opzet().CijferSchijf[d] != scene::kNone) g.SetShown(spel.Opzet().CijferSchijf[d], true);
+      if (spel.Beeld().CijferSchijf()[d] != scene::kNone) g.SetShown(spel.Beeld().CijferSchijf()[d], true);
     }
   };
   MeetTikken(state, spel, laatste, herstel);

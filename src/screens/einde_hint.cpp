@@ -1,8 +1,8 @@
 #include "screens/spel_opzet.h"
 
 void SpelOpzet::EindeHintProcedure() {
-  platform_.scene.SetShown(BlokkadeVoorgrond, false);
+  beeld_.ToonBlokkade(false);
   KnoppenBruikbaar(true);
-  KleurSchijven();
+  beeld_.KleurSchijven();
   if (voortgang_.Bord.FoutTeller == 0) SluitOpgelostBord();
 }

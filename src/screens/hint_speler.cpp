@@ -55,10 +55,10 @@ void HintSpeler::ZetHintStreep() { KnipperEnZet({HintSoort::Streep, waarden_.STN
 
 void HintSpeler::KnipperEnZet(const HintDoel& doel, Handle stuk) {
   platform_.routines.Start(
-      HintRoutine(platform_, beeld_.Centrum, Stuk(doel.STNR, 0), 0.01, [this, doel, stuk](int stap) {
+      HintRoutine(platform_, beeld_.Centrum(), Stuk(doel.STNR, 0), 0.01, [this, doel, stuk](int stap) {
         scene::SceneGraph& g = platform_.scene;
         if (stap == 0) {
-          g.SetMaterial(stuk, beeld_.GoedGeel);
+          g.SetMaterial(stuk, beeld_.GoedGeel());
           waarden_.ZetKleur = stuk;
         }
         if (stap < 4) return Knipper(g, stuk, stap);
@@ -73,12 +73,12 @@ void HintSpeler::FouteLijnCorrectie() {
   const Handle dun = Stuk(doel.STNR, 0);
   const Handle fouteStuk = Stuk(doel.STNR, fout);
   const Handle goedeStuk = Stuk(doel.STNR, waarden_.GDST);
-  platform_.routines.Start(HintRoutine(platform_, beeld_.Centrum, fouteStuk, 0.05, [=, this](int stap) {
+  platform_.routines.Start(HintRoutine(platform_, beeld_.Centrum(), fouteStuk, 0.05, [=, this](int stap) {
     scene::SceneGraph& g = platform_.scene;
     switch (stap) {
       case 0:
-        g.SetMaterial(fouteStuk, beeld_.FoutRood);
-        g.SetMaterial(goedeStuk, beeld_.GoedGeel);
+        g.SetMaterial(fouteStuk, beeld_.FoutRood());
+        g.SetMaterial(goedeStuk, beeld_.GoedGeel());
         waarden_.ZetKleur = goedeStuk;
         return scene::Resume::After(0.3);
       case 1:

@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
-
 #include "board/bord.h"
 #include "hints/hint_zoeker.h"
 #include "scene/platform.h"
+#include "screens/bord_beeld.h"
 
 // The hint player: hands the board to the search, and plays the hint it finds as one of the
 // three routines — the turn, the blinking — whose last act hands the hint to the controller
@@ -11,14 +10,6 @@
 class HintSpeler {
  public:
   using Handle = scene::Handle;
-  using Strepen = std::array<std::array<Handle, 4>, 811>;
-  // What of the board the hints play on, as the scene assigns it.
-  struct Beeld {
-    Handle Centrum = scene::kNone;
-    const Strepen* StreepVerzameling = nullptr;
-    scene::MaterialId FoutRood = scene::kNoMaterial;
-    scene::MaterialId GoedGeel = scene::kNoMaterial;
-  };
   // Who applies the hint, as the routine's last act, to the line as it is then.
   class Einde {
    public:
@@ -34,7 +25,8 @@ class HintSpeler {
     Handle ZetKleur = scene::kNone;
   };
 
-  HintSpeler(scene::Platform& platform, const Beeld& beeld, Einde& einde)
+  // The hints turn the ball of `beeld` and blink its line pieces.
+  HintSpeler(scene::Platform& platform, const BordBeeld& beeld, Einde& einde)
       : platform_(platform), beeld_(beeld), einde_(einde) {}
 
   // Searches the board; a hint found starts its routine (true), nothing found changes nothing.
@@ -50,10 +42,10 @@ class HintSpeler {
   void FouteLijnCorrectie();
   // A bullet or thick-line hint: the turn, then `stuk` blinks in yellow, then the change.
   void KnipperEnZet(const HintDoel& doel, Handle stuk);
-  Handle Stuk(int lijn, int slot) const { return (*beeld_.StreepVerzameling)[lijn][slot]; }
+  Handle Stuk(int lijn, int slot) const { return beeld_.StreepVerzameling()[lijn][slot]; }
 
   scene::Platform& platform_;
-  Beeld beeld_;
+  const BordBeeld& beeld_;
   Einde& einde_;
   Waarden waarden_;
   StrengWerk streng_;

@@ -2,21 +2,12 @@
 
 #include <vector>
 
-namespace {
-constexpr scene::Handle kLeeg = scene::kNone;
-}  // namespace
-
 void SpelOpzet::Start() {
   platform_.camera.field_of_view = 140;
-  platform_.scene.SetLocalPosition(Achtergrond, {0, 6, 0});
+  beeld_.PlaatsAchtergrond({0, 6, 0});
   panelen_.ToonSpelKnoppen(false);
-  DeSchijven.fill(kLeeg);
-  for (auto& rij : StreepVerzameling) rij.fill(kLeeg);
-  CijferSchijf.fill(kLeeg);
-  // The scene has assigned the ball and its pieces' materials by now.
-  hint_.emplace(platform_, HintSpeler::Beeld{Centrum, &StreepVerzameling, FoutRood, GoedGeel},
-                static_cast<HintSpeler::Einde&>(*this));
-  BouwKlaar = false;
+  hint_.emplace(platform_, beeld_, static_cast<HintSpeler::Einde&>(*this));
+  bouw_klaar_ = false;
   handlers_.clear();
   // Handlers are pointed at by their press targets: the list must never grow past this.
   handlers_.reserve(AantalStrepen);
@@ -41,12 +32,8 @@ scene::Step FrameWerk(std::vector<scene::Callback<void()>> frames) {
 
 }  // namespace
 
-BalBouw SpelOpzet::Bouw() const {
-  return BalBouw(platform_.scene, Centrum, sjablonen_);
-}
-
 scene::Step SpelOpzet::DoorloopDriehoeken() {
-  return FrameWerk({[this] { Bouw().MaakAlleSchijven(voortgang_.Bord.SchijfWaarden, DeSchijven, CijferSchijf); },
+  return FrameWerk({[this] { beeld_.MaakSchijven(); },
                     [this] { StartRoutine(BepaalBuren()); }});
 }
 
@@ -58,7 +45,7 @@ scene::Step SpelOpzet::BepaalBuren() {
 
 scene::Step SpelOpzet::MaakStreepjes() {
   return FrameWerk({[this] {
-                      Bouw().MaakAlleStrepen(DeSchijven, voortgang_.Bord.SpeelWaarden, StreepVerzameling);
+                      beeld_.MaakStrepen();
                       // Each line's handler takes its number and its two discs, lower first.
                       const Topologie& t = DeTopologie();
                       for (int StreepNr = 1; StreepNr <= AantalStrepen; ++StreepNr) {
@@ -66,7 +53,7 @@ scene::Step SpelOpzet::MaakStreepjes() {
                         const int BuurSchijf2 = t.StreepSchijven[StreepNr][1];
                         handlers_.emplace_back(static_cast<StreepActie::Eigenaar&>(*this), platform_.clock, StreepNr, BuurSchijf1,
                                                BuurSchijf2);
-                        platform_.scene.SetPressHandler(StreepVerzameling[StreepNr][3], &handlers_.back());
+                        platform_.scene.SetPressHandler(beeld_.StreepVerzameling()[StreepNr][3], &handlers_.back());
                       }
                     },
                     [this] { StartRoutine(BepaalSchijfStrepen()); }});
@@ -79,7 +66,7 @@ scene::Step SpelOpzet::BepaalSchijfStrepen() {
 scene::Step SpelOpzet::KleurCijfers() {
   return FrameWerk({[this] {
     KleedBord();
-    BouwKlaar = true;
+    bouw_klaar_ = true;
     // The history outlives the scene: a restart's steps can be undone on the new board.
     ZetKnoppenBijwerken();
   }});
@@ -93,21 +80,21 @@ constexpr scene::Vec3 kAchtergrondSpel{0, 1, 0};
 }  // namespace
 
 void SpelOpzet::PresenteerMenu() {
-  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  beeld_.PlaatsAchtergrond(kAchtergrondPaneel);
   panelen_.PresenteerMenu(voortgang_.Bord);
 }
 
 void SpelOpzet::TerugNaarSpel() {
-  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondSpel);
+  beeld_.PlaatsAchtergrond(kAchtergrondSpel);
   panelen_.TerugNaarSpel();
-  platform_.scene.SetShown(Centrum, true);
+  beeld_.ToonBal(true);
   // A solved board stays closed to presses whenever it is shown.
-  platform_.scene.SetShown(BlokkadeVoorgrond, voortgang_.Bord.FoutTeller == 0);
+  beeld_.ToonBlokkade(voortgang_.Bord.FoutTeller == 0);
   ZetKnoppenBijwerken();
 }
 
 void SpelOpzet::PresenteerUitleg() {
-  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  beeld_.PlaatsAchtergrond(kAchtergrondPaneel);
   panelen_.PresenteerUitleg();
 }
 
@@ -138,7 +125,7 @@ void SpelOpzet::KiesSpel(int nummer) {
 }
 
 void SpelOpzet::UitlegVanLijst() {
-  platform_.scene.SetLocalPosition(Achtergrond, kAchtergrondPaneel);
+  beeld_.PlaatsAchtergrond(kAchtergrondPaneel);
   panelen_.UitlegVanLijst();
 }
 
@@ -157,10 +144,7 @@ void SpelOpzet::NaarPrivacyPolicy() { panelen_.NaarPrivacyPolicy(); }
 void SpelOpzet::NaarTavrinSpel(int TavrinNr) { panelen_.NaarTavrinSpel(TavrinNr); }
 
 void SpelOpzet::PasSchemaToe(int k) {
-  if (k == 0) return;
-  const Materiaal materialen[5] = {Rood, Groen, Blauw, Grijs, Zwart};
-  platform_.scene.SetMaterial(Bal, materialen[k - 1]);
-  platform_.scene.SetMaterial(Achtergrond, materialen[k - 1]);
+  if (k != 0) beeld_.KleurSchema(k);
 }
 
 void SpelOpzet::VeranderKleur(int Kleur) {

@@ -9,15 +9,17 @@
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/bal_bouw.h"
+#include "screens/bord_beeld.h"
 #include "screens/hint_speler.h"
 #include "screens/panelen.h"
 #include "screens/streep_actie.h"
 
-// The controller of the game scene: builds the ball frame by frame, owns the board's scene
-// objects and tables, runs the hints and serves every screen button, the panels' way between
-// them through its part `Panelen`. It lives as long as the scene; the progress it plays on
-// (OpslagSpellen) outlives it. The scene description assigns the public scene fields before
-// Start runs.
+// The controller of the game scene: builds the ball frame by frame, changes the board's lines,
+// runs the hints and serves every screen button, through its parts: the board view
+// `BordBeeld`, which owns the ball's objects and tables, the hint player `HintSpeler` and the
+// panels `Panelen`. It lives as long as the scene; the progress it plays on
+// (OpslagSpellen) outlives it. The scene description hands it the ball's objects, materials
+// and templates before Start runs.
 class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
  public:
   // The panels are the scene's, made before the controller's scene start.
@@ -26,30 +28,13 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   SpelOpzet(const SpelOpzet&) = delete;
   SpelOpzet& operator=(const SpelOpzet&) = delete;
 
-  using Handle = scene::Handle;
-  using Materiaal = scene::MaterialId;
+  // What the scene made for the board view: the ball's objects, its materials and the
+  // templates of the discs, the line pieces and the number markers.
+  void GeefObjecten(const BordBeeld::Objecten& objecten) { beeld_.GeefObjecten(objecten); }
+  void GeefMaterialen(const BordBeeld::Materialen& materialen) { beeld_.GeefMaterialen(materialen); }
+  void GeefSjablonen(const BalBouw::Sjablonen& sjablonen) { beeld_.GeefSjablonen(sjablonen); }
 
-  // Assigned by the scene: the ball and the background; the board's handle tables, filled by
-  // the build.
-  Handle Centrum = scene::kNone;
-  Handle Bal = scene::kNone;
-  std::array<Handle, 273> DeSchijven{};
-  std::array<Handle, 273> CijferSchijf{};
-  std::array<std::array<Handle, 4>, 811> StreepVerzameling{};
-  Handle Achtergrond = scene::kNone;
-  Handle BlokkadeVoorgrond = scene::kNone;
-  Materiaal Zwart = scene::kNoMaterial, Blauw = scene::kNoMaterial, Rood = scene::kNoMaterial,
-            Groen = scene::kNoMaterial, Grijs = scene::kNoMaterial;
-  Materiaal FoutRood = scene::kNoMaterial, GoedGeel = scene::kNoMaterial;
-
-  // Presses on lines count only once the build has ended.
-  bool BouwKlaar = false;
-
-
-  // The templates of the discs, the line pieces and the number markers, for the build.
-  void GeefSjablonen(const BalBouw::Sjablonen& sjablonen) { sjablonen_ = sjablonen; }
-
-  // Scene start (frame 0): allocates the board's arrays and starts the build chain.
+  // Scene start (frame 0): the ball set up for its build, and the build chain started.
   void Start();
 
   // The build chain, one stepped routine each, started in this order; the discs and the
@@ -61,8 +46,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   scene::Step KleurCijfers();
 
   // Every number, or disc d's number (a hexagonal disc numbered 0..5), coloured by its lines.
-  void KleurSchijven();
-  void KleurSchijf(int d);
+  void KleurSchijven() { beeld_.KleurSchijven(); }
+  void KleurSchijf(int d) { beeld_.KleurSchijf(d); }
 
   // The last step taken back, or the last one taken back taken again, through the line rule;
   // the board then looks as its state calls for. Only while the board takes presses, and only
@@ -78,6 +63,10 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   const HintSpeler& Hint() const { return *hint_; }
   // Every widget, and the colour scheme.
   const ::Panelen& Panelen() const { return panelen_; }
+  // The ball's objects and how the board shows on them.
+  const BordBeeld& Beeld() const { return beeld_; }
+  // Presses on lines count only once the build has ended.
+  bool BouwKlaar() const { return bouw_klaar_; }
 
   // Screens, colours and links.
   void PresenteerMenu();
@@ -113,33 +102,19 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   // Where a change of a line comes from: each is shown its own way, and a tap's or a hint's
   // becomes a step of the history, which undo and redo walk instead.
   enum class Herkomst { Tik, Hint, Stap };
-  // Every change of a line goes through here: the line rule, then the board shows it, then
-  // the history.
+  // Every change of a line goes through here: the line rule and the store, then the board
+  // shows it as its origin asks, then the history.
   LijnWijziging WijzigLijn(int lijn, int nieuw, Herkomst herkomst);
-  // A tap's change as the tap shows it: the pieces its new state names, the store, the solved
-  // look when it solves, its two numbers.
-  void ToonTik(const LijnWijziging& wijziging);
-  // A hint's change as its last step shows it: the piece of the new state and the store.
-  void ToonHintStand(const LijnWijziging& wijziging);
   void LegZetVast(const LijnWijziging& wijziging);
   // The lines' presses.
-  bool NeemtTikken() const override { return BouwKlaar; }
+  bool NeemtTikken() const override { return bouw_klaar_; }
   void Tik(int lijn) override;
 
   void StartRoutine(scene::Step step) { platform_.routines.Start(std::move(step)); }
-  BalBouw Bouw() const;
   // The last build step: numbers coloured, blanks removed, camera and buttons set for play.
   void KleedBord();
-  // The line's pieces as its state shows it, and the state written to the store.
-  void ToonStukken(int lijn);
-  void BewaarLijn(int lijn);
-  void ToonLijn(int lijn);
-  // The numbers of a changed line's two discs recoloured.
-  void KleurBuren(const LijnWijziging& wijziging);
-  // Thin lines, bullets and numbers gone and the puzzle marked solved; every line as its
-  // state says and the numbers back; and the board closed to presses.
-  void ToonOpgelost();
-  void NeemOpgelostTerug();
+  // The solved look shown and the puzzle marked solved; and then the board closed to presses.
+  void Opgelost();
   void SluitOpgelostBord();
   void KnoppenBruikbaar(bool bruikbaar);
   // The ball and the background in scheme k (1..5); 0 leaves them as they are.
@@ -160,9 +135,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   scene::Platform& platform_;
   OpslagSpellen& voortgang_;
   ::Panelen& panelen_;
-  BalBouw::Sjablonen sjablonen_;
+  BordBeeld beeld_{platform_.scene, voortgang_.Bord};
   std::optional<HintSpeler> hint_;
   std::vector<StreepActie> handlers_;
-  // The solved look has hidden thin lines, bullets and numbers that the lines' states show.
-  bool opgelost_getoond_ = false;
+  bool bouw_klaar_ = false;
 };

@@ -32,13 +32,15 @@ struct Materialen {
 
 // Materials outlive a reload, so each is made once and found by name afterwards.
 Materialen MaakMaterialen(scene::SceneGraph& g, SpelOpzet& o) {
-  o.Zwart = g.MaterialNamed("Zwart", {0.08F, 0.08F, 0.1F, 1});
-  o.Blauw = g.MaterialNamed("Blauw", {0.16F, 0.36F, 0.72F, 1});
-  o.Rood = g.MaterialNamed("Rood", {0.72F, 0.18F, 0.16F, 1});
-  o.Groen = g.MaterialNamed("Groen", {0.18F, 0.55F, 0.28F, 1});
-  o.Grijs = g.MaterialNamed("Grijs", {0.45F, 0.46F, 0.5F, 1});
-  o.FoutRood = g.MaterialNamed("FoutRood", {0.95F, 0.1F, 0.1F, 1});
-  o.GoedGeel = g.MaterialNamed("GoedGeel", {1.0F, 0.85F, 0.1F, 1});
+  BordBeeld::Materialen bord;
+  bord.Zwart = g.MaterialNamed("Zwart", {0.08F, 0.08F, 0.1F, 1});
+  bord.Blauw = g.MaterialNamed("Blauw", {0.16F, 0.36F, 0.72F, 1});
+  bord.Rood = g.MaterialNamed("Rood", {0.72F, 0.18F, 0.16F, 1});
+  bord.Groen = g.MaterialNamed("Groen", {0.18F, 0.55F, 0.28F, 1});
+  bord.Grijs = g.MaterialNamed("Grijs", {0.45F, 0.46F, 0.5F, 1});
+  bord.FoutRood = g.MaterialNamed("FoutRood", {0.95F, 0.1F, 0.1F, 1});
+  bord.GoedGeel = g.MaterialNamed("GoedGeel", {1.0F, 0.85F, 0.1F, 1});
+  o.GeefMaterialen(bord);
   return {g.MaterialNamed("schijf", {0.93F, 0.93F, 0.90F, 1}), g.MaterialNamed("streep", {0.15F, 0.15F, 0.2F, 1}),
           g.MaterialNamed("punt", {0.15F, 0.15F, 0.2F, 1}), g.MaterialNamed("drukdoel", {0, 0, 0, 0}),
           g.MaterialNamed("stip", {0.2F, 0.25F, 0.45F, 1})};
@@ -62,16 +64,19 @@ void MaakBal(scene::Platform& platform, SpelOpzet& o, const Materialen& m) {
   platform.camera.rotation = scene::LookRotation({0, -1, 0}, {0, 0, -1});
   platform.camera.field_of_view = 50;
 
-  o.Centrum = g.Create(Shape::Group);
-  o.Bal = g.Create(Shape::BallBody, o.Centrum);
-  g.SetLocalScale(o.Bal, {4.9F, 4.9F, 4.9F});
-  g.SetMaterial(o.Bal, o.Blauw);
-  o.Achtergrond = g.Create(Shape::Background);
-  g.SetLocalPosition(o.Achtergrond, {0, 1, 0});
-  g.SetMaterial(o.Achtergrond, o.Blauw);
-  o.BlokkadeVoorgrond = g.Create(Shape::Group);
-  g.SetBlocksPresses(o.BlokkadeVoorgrond, true);
-  g.SetShown(o.BlokkadeVoorgrond, false);
+  const scene::MaterialId blauw = o.Beeld().Blauw();
+  BordBeeld::Objecten bal;
+  bal.Centrum = g.Create(Shape::Group);
+  bal.Bal = g.Create(Shape::BallBody, bal.Centrum);
+  g.SetLocalScale(bal.Bal, {4.9F, 4.9F, 4.9F});
+  g.SetMaterial(bal.Bal, blauw);
+  bal.Achtergrond = g.Create(Shape::Background);
+  g.SetLocalPosition(bal.Achtergrond, {0, 1, 0});
+  g.SetMaterial(bal.Achtergrond, blauw);
+  bal.BlokkadeVoorgrond = g.Create(Shape::Group);
+  g.SetBlocksPresses(bal.BlokkadeVoorgrond, true);
+  g.SetShown(bal.BlokkadeVoorgrond, false);
+  o.GeefObjecten(bal);
 
   // The templates the ball's build copies.
   BalBouw::Sjablonen s;
@@ -141,7 +146,7 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
   inhoud->panelen.Maak();
   KoppelKnoppen(platform.widgets, inhoud->panelen, o);
 
-  inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Centrum);
+  inhoud->rotatie = std::make_unique<Rotatie>(platform, o.Beeld().Centrum());
   platform.EveryFrame([r = inhoud->rotatie.get()] { r->Update(); });
 
   const bool klaar = voortgang.Laad();
@@ -176,9 +181,14 @@ SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
 Spel::Spel(scene::Store& store, scene::Device& device, Generatie* generatie)
     : platform(store, device), voortgang(platform.store, platform, generatie) {}
 
+const BordBeeld* Spel::Beeld() const {
+  const SpelOpzet* opzet = Opzet();
+  return opzet == nullptr ? nullptr : &opzet->Beeld();
+}
+
 bool Spel::BordNeemtTikken() const {
   const SpelOpzet* opzet = Opzet();
-  return opzet != nullptr && opzet->BouwKlaar;
+  return opzet != nullptr && opzet->BouwKlaar();
 }
 
 void Spel::Start() {

@@ -3,6 +3,7 @@
 
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
+#include "screens/bord_beeld.h"
 
 class SpelOpzet;
 
@@ -28,6 +29,8 @@ class Spel {
   // The first scene start; reloads run the same scene start again.
   void Start();
   SpelOpzet* Opzet() const { return HuidigeSpelOpzet(platform); }
+  // The current scene's ball and how the board shows on it; none while no scene plays.
+  const BordBeeld* Beeld() const;
   // Whether the current scene's board takes taps: its build has ended.
   bool BordNeemtTikken() const;
 

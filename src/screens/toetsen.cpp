@@ -29,11 +29,11 @@ SpelOpzet* ToetsBediening::Opzet() const { return spel_.Opzet(); }
 
 bool ToetsBediening::Speelbaar() const {
   const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar && spel_.platform.widgets.Shown(o->Panelen().KnoppenCanvas()) &&
-         spel_.platform.scene.Shown(o->Centrum);
+  return o != nullptr && o->BouwKlaar() && spel_.platform.widgets.Shown(o->Panelen().KnoppenCanvas()) &&
+         spel_.platform.scene.Shown(o->Beeld().Centrum());
 }
 
-scene::Quat ToetsBediening::BalNu() const { return spel_.platform.scene.LocalRotation(Opzet()->Centrum); }
+scene::Quat ToetsBediening::BalNu() const { return spel_.platform.scene.LocalRotation(Opzet()->Beeld().Centrum()); }
 
 void ToetsBediening::Zeg(std::string tekst) {
   uitspraak_ = std::move(tekst);
@@ -48,7 +48,7 @@ void ToetsBediening::Focus(bool heeft) {
 
 void ToetsBediening::ToonCursor() {
   SpelOpzet* o = Opzet();
-  if (o == nullptr || !o->BouwKlaar) {
+  if (o == nullptr || !o->BouwKlaar()) {
     getoond_ = false;
     return;
   }
@@ -65,7 +65,7 @@ void ToetsBediening::ToonCursor() {
   if (merk_[0] == scene::kNone) {
     const scene::MaterialId kleur = g.MaterialNamed("Cursor", kCursorKleur);
     for (scene::Handle& merk : merk_) {
-      merk = g.Create(scene::Shape::Bullet, o->Centrum);
+      merk = g.Create(scene::Shape::Bullet, o->Beeld().Centrum());
       g.SetMaterial(merk, kleur);
       g.SetLocalScale(merk, {0.2F, 0.2F, 0.2F});
     }
@@ -81,7 +81,7 @@ void ToetsBediening::ToonCursor() {
 
 void ToetsBediening::DraaiNaarCursor() {
   scene::Platform& p = spel_.platform;
-  const scene::Handle centrum = Opzet()->Centrum;
+  const scene::Handle centrum = Opzet()->Beeld().Centrum();
   doel_ = CursorInBeeld(draait_ ? doel_ : BalNu(), lijn_, p.camera);
   if (p.device.PrefersReducedMotion()) {
     p.scene.SetLocalRotation(centrum, doel_);
@@ -114,7 +114,7 @@ void ToetsBediening::DraaiNaarCursor() {
 
 bool ToetsBediening::HintLoopt() const {
   const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar && !spel_.platform.widgets.Usable(o->Panelen().HintKnop());
+  return o != nullptr && o->BouwKlaar() && !spel_.platform.widgets.Usable(o->Panelen().HintKnop());
 }
 
 bool ToetsBediening::Druk(Toets toets) {
@@ -148,7 +148,7 @@ bool ToetsBediening::Druk(Toets toets) {
       // Exactly a tap: a press that neither moves nor lasts, on the line's press target, so
       // the platform and the line's handler decide as they do for a finger.
       const int voor = bord.SpeelWaarden[lijn_];
-      p.PressBegin(kToetsAanwijzer, o.StreepVerzameling[lijn_][3], {});
+      p.PressBegin(kToetsAanwijzer, o.Beeld().StreepVerzameling()[lijn_][3], {});
       p.PressEnd(kToetsAanwijzer, {});
       if (bord.SpeelWaarden[lijn_] != voor) Zeg(ZegStand(bord.SpeelWaarden[lijn_], taal));
       return true;
@@ -176,7 +176,7 @@ std::vector<ToetsBediening::Toets> ToetsBediening::WegNaar(int lijn) const {
 void ToetsBediening::NaKnop(scene::WidgetHandle knop) {
   const SpelOpzet* o = Opzet();
   // The search's end hands the buttons back at once when it found nothing.
-  if (o != nullptr && knop == o->Panelen().HintKnop() && o->BouwKlaar &&
+  if (o != nullptr && knop == o->Panelen().HintKnop() && o->BouwKlaar() &&
       spel_.platform.widgets.Usable(o->Panelen().HintKnop())) {
     Zeg(ZegGeenHint(TaalVan(spel_.platform)));
   }
@@ -197,12 +197,12 @@ void ToetsBediening::Kijk(int scene) {
     cijfer_ = 0;
     hint_liep_ = false;
     gebouwd_ = false;
-    if (!o->BouwKlaar && !p.widgets.Shown(o->Panelen().KnoppenCanvas())) {
+    if (!o->BouwKlaar() && !p.widgets.Shown(o->Panelen().KnoppenCanvas())) {
       wachtte_ = true;
       Zeg(ZegGemaaktWordt(bord.SpelNummer, taal));
     }
   }
-  if (!o->BouwKlaar) return;
+  if (!o->BouwKlaar()) return;
   if (!gebouwd_) {
     gebouwd_ = true;
     opgelost_ = bord.FoutTeller == 0;

@@ -1,12 +1,12 @@
 #include "screens/spel_opzet.h"
 
 void SpelOpzet::ToonHint() {
-  platform_.scene.SetShown(BlokkadeVoorgrond, true);
+  beeld_.ToonBlokkade(true);
   KnoppenBruikbaar(false);
   if (hint_->ZoekEnSpeel(voortgang_.Bord)) return;
   // Nothing found: the board opens again, a solved one too, as a tap leaves a solved board
   // open until the menu closes it.
-  platform_.scene.SetShown(BlokkadeVoorgrond, false);
+  beeld_.ToonBlokkade(false);
   KnoppenBruikbaar(true);
 }
 

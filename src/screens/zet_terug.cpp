@@ -2,21 +2,36 @@
 
 LijnWijziging SpelOpzet::WijzigLijn(int lijn, int nieuw, Herkomst herkomst) {
   const LijnWijziging wijziging = ZetLijn(voortgang_.Bord, lijn, nieuw);
+  platform_.store.Write(OpslagSpellen::StandSleutel(lijn), voortgang_.Bord.SpeelWaarden[lijn]);
   switch (herkomst) {
     case Herkomst::Tik:
-      ToonTik(wijziging);
+      beeld_.ToonTik(wijziging);
+      // A tap that solves leaves the board open: taps still count until the menu closes it.
+      if (wijziging.Opgelost) Opgelost();
+      beeld_.KleurBuren(wijziging);
       break;
     case Herkomst::Hint:
-      ToonHintStand(wijziging);
+      beeld_.ToonHintStand(wijziging);
       EindeHintProcedure();
       break;
     case Herkomst::Stap:
-      ToonLijn(lijn);
-      KleurBuren(wijziging);
+      beeld_.ToonLijn(lijn);
+      beeld_.KleurBuren(wijziging);
       break;
   }
   if (herkomst != Herkomst::Stap) LegZetVast(wijziging);
   return wijziging;
+}
+
+void SpelOpzet::Opgelost() {
+  beeld_.ToonOpgelost();
+  voortgang_.MarkeerOpgelost();
+}
+
+void SpelOpzet::SluitOpgelostBord() {
+  beeld_.ToonBlokkade(true);
+  Opgelost();
+  ZetKnoppenBijwerken();
 }
 
 void SpelOpzet::Tik(int lijn) { WijzigLijn(lijn, VolgendeTikStand(voortgang_.Bord.SpeelWaarden[lijn]), Herkomst::Tik); }
@@ -49,16 +64,16 @@ void SpelOpzet::DoeOpnieuw() {
 void SpelOpzet::ToonStand() {
   if (voortgang_.Bord.FoutTeller == 0) {
     // Open as after the tap that solves: the menu closes it.
-    ToonOpgelost();
-  } else if (opgelost_getoond_) {
-    NeemOpgelostTerug();
+    Opgelost();
+  } else if (beeld_.OpgelostGetoond()) {
+    beeld_.NeemOpgelostTerug();
   }
 }
 
 bool SpelOpzet::NeemtZetten() const {
   // A running hint has made the hint button unusable; the blocking foreground is up while a
   // hint runs and over a board closed as solved.
-  return BouwKlaar && platform_.widgets.Usable(panelen_.HintKnop()) && !platform_.scene.Shown(BlokkadeVoorgrond);
+  return bouw_klaar_ && platform_.widgets.Usable(panelen_.HintKnop()) && !beeld_.BlokkadeGetoond();
 }
 
 bool SpelOpzet::StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const {

@@ -32,7 +32,7 @@ std::vector<scene::Rgba> Kleuren(SpelOpBal& spel) {
   std::vector<scene::Rgba> kleuren;
   const scene::SceneGraph& g = spel.platform.scene;
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+    const scene::Handle stip = spel.Beeld().CijferSchijf()[d];
     kleuren.push_back(stip == scene::kNone ? scene::Rgba{0, 0, 0, 0} : g.LabelColour(g.FindLabel(stip)));
   }
   return kleuren;

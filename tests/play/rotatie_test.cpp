@@ -20,7 +20,7 @@ struct RotatieTest : ::testing::Test {
     spel.Frames(1);
     spel.platform.input.touches.clear();
   }
-  scene::Quat Draaiing() { return spel.platform.scene.WorldRotation(spel.Opzet().Centrum); }
+  scene::Quat Draaiing() { return spel.platform.scene.WorldRotation(spel.Beeld().Centrum()); }
   // Where the point of the ball that faced the camera at the start is now, in screen terms:
   // x to the right, y upwards, from the middle of the view.
   Vec2 OpScherm() {
@@ -53,7 +53,7 @@ TEST_F(RotatieTest, TheSideFacingTheCameraFollowsTheFinger) {
   const Geval gevallen[] = {
       {{10, 0}, {stap, 0}}, {{-10, 0}, {-stap, 0}}, {{0, 10}, {0, stap}}, {{0, -10}, {0, -stap}}};
   for (const Geval& g : gevallen) {
-    spel.platform.scene.SetWorldRotation(spel.Opzet().Centrum, {});
+    spel.platform.scene.SetWorldRotation(spel.Beeld().Centrum(), {});
     Frame({{1, {300, 300}, g.beweging}});
     const Vec2 waar = OpScherm();
     EXPECT_NEAR(waar.x, g.verwacht.x, 1e-4) << g.beweging.x << "," << g.beweging.y;

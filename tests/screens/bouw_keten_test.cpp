@@ -15,7 +15,7 @@ struct BouwStand {
 
 BouwStand Lees(SpelOpBal& spel) {
   SpelOpzet& o = spel.Opzet();
-  return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(o.Achtergrond),
+  return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(o.Beeld().Achtergrond()),
           spel.platform.widgets.Shown(o.Panelen().MenuKnop()) && spel.platform.widgets.Shown(o.Panelen().HintKnop())};
 }
 
@@ -35,7 +35,7 @@ TEST(BouwKeten, CameraBackgroundAndButtonsDuringAndAfterTheBuild) {
   EXPECT_EQ(klaar.achtergrond.y, 1);
   EXPECT_EQ(klaar.achtergrond.z, 0);
   EXPECT_TRUE(klaar.knoppen);
-  EXPECT_TRUE(spel.Opzet().BouwKlaar);
+  EXPECT_TRUE(spel.spel.BordNeemtTikken());
 }
 
 TEST(BouwKeten, EachPhaseLandsInItsFrame) {
@@ -43,19 +43,19 @@ TEST(BouwKeten, EachPhaseLandsInItsFrame) {
   spel.store.Write("SchermKleur", 3);  // not the first start: no opening routine follows
   spel.Start();
   SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(o.DeSchijven[1], scene::kNone);
+  EXPECT_EQ(o.Beeld().DeSchijven()[1], scene::kNone);
   spel.Frames(1);  // frame 1: discs
-  EXPECT_NE(o.DeSchijven[272], scene::kNone);
-  EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
+  EXPECT_NE(o.Beeld().DeSchijven()[272], scene::kNone);
+  EXPECT_EQ(spel.Beeld().StreepVerzameling()[1][0], scene::kNone);
   spel.Frames(2);  // frame 3: the neighbour table's frame
-  EXPECT_EQ(spel.Opzet().StreepVerzameling[1][0], scene::kNone);
+  EXPECT_EQ(spel.Beeld().StreepVerzameling()[1][0], scene::kNone);
   spel.Frames(1);  // frame 4: lines
-  EXPECT_NE(spel.Opzet().StreepVerzameling[810][3], scene::kNone);
-  EXPECT_FALSE(spel.Opzet().BouwKlaar);
+  EXPECT_NE(spel.Beeld().StreepVerzameling()[810][3], scene::kNone);
+  EXPECT_FALSE(spel.spel.BordNeemtTikken());
   spel.Frames(2);  // frame 6: the other tables' frame
-  EXPECT_FALSE(spel.Opzet().BouwKlaar);
+  EXPECT_FALSE(spel.spel.BordNeemtTikken());
   spel.Frames(1);  // frame 7: dressed
-  EXPECT_TRUE(spel.Opzet().BouwKlaar);
+  EXPECT_TRUE(spel.spel.BordNeemtTikken());
   EXPECT_EQ(spel.platform.routines.Running(), 0U) << "only the build's routines ran, and all ended";
 }
 
@@ -67,11 +67,11 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   const scene::SceneGraph& g = spel.platform.scene;
   for (int d = 1; d <= AantalSchijven; ++d) {
     if (d <= AantalZeshoeken && spel.Bord().SchijfWaarden[d] == BlancoSchijf) {
-      EXPECT_EQ(o.DeSchijven[d], scene::kNone) << d;
+      EXPECT_EQ(o.Beeld().DeSchijven()[d], scene::kNone) << d;
       continue;
     }
-    ASSERT_TRUE(g.Alive(o.DeSchijven[d])) << d;
-    EXPECT_NEAR(scene::Length(g.WorldPosition(o.DeSchijven[d])), 5, 1e-4) << d;
+    ASSERT_TRUE(g.Alive(o.Beeld().DeSchijven()[d])) << d;
+    EXPECT_NEAR(scene::Length(g.WorldPosition(o.Beeld().DeSchijven()[d])), 5, 1e-4) << d;
   }
   // Lines are numbered in the walk's order: the last one made, 810, joins the last triangle's
   // disc to the last corner disc.
@@ -99,10 +99,10 @@ TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {
 
   spel.platform.RequestReload();
   spel.Frames(1);
-  EXPECT_EQ(spel.Opzet().DeSchijven[1], scene::kNone) << "the new scene's frame 0 starts empty";
+  EXPECT_EQ(spel.Beeld().DeSchijven()[1], scene::kNone) << "the new scene's frame 0 starts empty";
   EXPECT_EQ(spel.platform.camera.field_of_view, 140);
   spel.Frames(7);
-  EXPECT_TRUE(spel.Opzet().BouwKlaar);
+  EXPECT_TRUE(spel.spel.BordNeemtTikken());
   for (int n = 1; n <= AantalStrepen; ++n) {
     const scene::Vec3 nu = spel.platform.scene.WorldPosition(spel.Stuk(n, 3));
     ASSERT_NEAR(nu.x, eerder[n].x, 1e-5) << n;

@@ -47,7 +47,7 @@ struct EindeloosSpelTest : ::testing::Test {
     EXPECT_EQ(spel.Bord().SpelNummer, nummer);
     EXPECT_EQ(spel.Bord().AntwoordWaarden, verwacht.Antwoord);
     EXPECT_EQ(spel.Bord().SchijfWaarden, verwacht.Schijven);
-    EXPECT_TRUE(spel.Opzet().BouwKlaar);
+    EXPECT_TRUE(spel.spel.BordNeemtTikken());
   }
 
   SpelOpBal spel;
@@ -88,7 +88,7 @@ TEST_F(EindeloosSpelTest, ADamagedKeptRecordIsMadeAgain) {
 TEST_F(EindeloosSpelTest, WhileTheRecordIsMadeTheSceneSaysSoAndBuildsNothing) {
   spel.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
   StartOp(60);
-  EXPECT_FALSE(spel.Opzet().BouwKlaar);
+  EXPECT_FALSE(spel.spel.BordNeemtTikken());
   EXPECT_EQ(Melding(), "Making puzzle 60\u2026");
   EXPECT_FALSE(spel.platform.widgets.Visible(spel.Opzet().Panelen().HintKnop()));
   // Nothing moves while it waits, so the page asks for no frames.
@@ -106,7 +106,7 @@ TEST_F(EindeloosSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.Bord().SpelNummer, AantalPuzzels);
   EXPECT_EQ(spel.store.Read("NummerSpel"), AantalPuzzels);
-  EXPECT_TRUE(spel.Opzet().BouwKlaar);
+  EXPECT_TRUE(spel.spel.BordNeemtTikken());
   EXPECT_EQ(Melding(), "This device could not make the puzzle. Back to puzzle 52.");
   // Said once: the next scene no longer does.
   spel.Voortgang().HerstartSpel();
@@ -133,12 +133,12 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
     a.store.Write("NummerSpel", 60);
     a.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
     a.StartEnBouw();
-    ASSERT_FALSE(a.Opzet().BouwKlaar);
+    ASSERT_FALSE(a.spel.BordNeemtTikken());
 
     SpelOpBal b;
     b.store = a.store;
     b.StartEnBouw();
-    ASSERT_TRUE(b.Opzet().BouwKlaar);
+    ASSERT_TRUE(b.spel.BordNeemtTikken());
     if (g.verder) {
       b.Druk(b.Opzet().Panelen().MenuKnop());
       b.Druk(b.Opzet().Panelen().LijstKnop());
@@ -166,7 +166,7 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
     EXPECT_EQ(a.store.Read(OpslagSpellen::StandSleutel(2)), 2);
     EXPECT_EQ(a.Bord().SpeelWaarden[2], 2);
     EXPECT_EQ(a.store.Has(sleutel::GemaaktNummer), !g.verder) << "only the puzzle played keeps a record";
-    EXPECT_TRUE(a.Opzet().BouwKlaar);
+    EXPECT_TRUE(a.spel.BordNeemtTikken());
     const scene::WidgetHandle melding = a.platform.widgets.Find("MeldingText");
     EXPECT_TRUE(melding == scene::kNoWidget || a.platform.widgets.Text(melding).empty());
   }

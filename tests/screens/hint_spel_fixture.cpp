@@ -19,5 +19,5 @@ void HintSpel::BouwMet(std::initializer_list<int> antwoord) {
     g.SetShown(Stuk(n, 1), false);
     g.SetShown(Stuk(n, 2), false);
   }
-  g.SetShown(Opzet().BlokkadeVoorgrond, false);
+  g.SetShown(Beeld().BlokkadeVoorgrond(), false);
 }

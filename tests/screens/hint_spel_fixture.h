@@ -10,7 +10,7 @@ struct HintSpel : SpelOpBal {
   void Hint() { Druk(Opzet().Panelen().HintKnop()); }
   int Stand(int lijn) { return Bord().SpeelWaarden[lijn]; }
   int Opgeslagen(int lijn) const { return store.Read(OpslagSpellen::StandSleutel(lijn)); }
-  bool Geblokkeerd() { return platform.scene.Shown(Opzet().BlokkadeVoorgrond); }
+  bool Geblokkeerd() { return platform.scene.Shown(Beeld().BlokkadeVoorgrond()); }
   bool KnoppenBruikbaar() {
     return platform.widgets.Usable(Opzet().Panelen().HintKnop()) &&
            platform.widgets.Usable(Opzet().Panelen().MenuKnop());

@@ -32,7 +32,7 @@ TEST_F(HintAnimatie, ABulletHintBlinksInYellowThenSetsAndStoresTheBullet) {
   EXPECT_EQ(spel.Bord().FoutTeller, 2);
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 0)));
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 2)));
-  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 2)), spel.Opzet().GoedGeel);
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 2)), spel.Beeld().GoedGeel());
   EXPECT_FALSE(spel.Geblokkeerd());
   EXPECT_TRUE(spel.KnoppenBruikbaar());
 }
@@ -50,7 +50,7 @@ TEST_F(HintAnimatie, AThickHintReplacesTheThinLineAndLowersTheCounter) {
   EXPECT_EQ(spel.Bord().FoutTeller, 1);
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(kO, 1)));
   EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
-  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 1)), spel.Opzet().GoedGeel);
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(kO, 1)), spel.Beeld().GoedGeel());
 }
 
 struct CorrectieGeval {
@@ -83,8 +83,8 @@ TEST_P(Correctie, RedThenYellowThenTheRightState) {
   EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 1)), c.dikZichtbaar);
   EXPECT_EQ(spel.Zichtbaar(spel.Stuk(lijn, 2)), c.puntZichtbaar);
   // The hint colours stay for the rest of the scene.
-  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.fout)), spel.Opzet().FoutRood);
-  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.goed)), spel.Opzet().GoedGeel);
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.fout)), spel.Beeld().FoutRood());
+  EXPECT_EQ(g().MaterialOf(spel.Stuk(lijn, c.goed)), spel.Beeld().GoedGeel());
 }
 
 INSTANTIATE_TEST_SUITE_P(FouteLijnCorrectie, Correctie,
@@ -228,14 +228,14 @@ TEST_F(HintAnimatie, ABulletBlinksForOneSecond) {
   spel.Tik(kA);
   spel.Tik(kB);
   spel.Hint();
-  EXPECT_NEAR(KleurTotStand(spel, kO, spel.Stuk(kO, 2), spel.Opzet().GoedGeel), 1.0, 0.006);
+  EXPECT_NEAR(KleurTotStand(spel, kO, spel.Stuk(kO, 2), spel.Beeld().GoedGeel()), 1.0, 0.006);
 }
 
 TEST_F(HintAnimatie, ACorrectionBlinksForOnePointEightSeconds) {
   spel.BouwMet({401});
   spel.Tik(400);
   spel.Hint();
-  EXPECT_NEAR(KleurTotStand(spel, 400, spel.Stuk(400, 1), spel.Opzet().FoutRood), 1.8, 0.009);
+  EXPECT_NEAR(KleurTotStand(spel, 400, spel.Stuk(400, 1), spel.Beeld().FoutRood()), 1.8, 0.009);
 }
 
 }  // namespace

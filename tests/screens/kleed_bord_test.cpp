@@ -13,11 +13,11 @@ struct KleedBord : ::testing::Test {
     spel.Start();
     LegKleinBord(spel.Bord(), nummers, antwoord, standen);
     spel.Frames(6);
-    for (int d = 1; d <= AantalSchijven; ++d) schijven[d] = spel.Opzet().DeSchijven[d];
+    for (int d = 1; d <= AantalSchijven; ++d) schijven[d] = spel.Beeld().DeSchijven()[d];
     spel.Frames(1);
   }
   scene::Rgba Kleur(int d) {
-    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[d]));
+    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Beeld().CijferSchijf()[d]));
   }
   SpelOpBal spel;
   std::array<scene::Handle, 273> schijven{};
@@ -29,7 +29,7 @@ TEST_F(KleedBord, AFreshPuzzleIsWhiteButItsZerosAndLosesItsBlankHexagons) {
   for (int d = 1; d <= AantalSchijven; ++d) {
     const bool blijft = d > AantalZeshoeken || spel.Bord().SchijfWaarden[d] <= 5;
     EXPECT_EQ(g.Alive(schijven[d]), blijft) << d;
-    EXPECT_EQ(spel.Opzet().DeSchijven[d] != scene::kNone, blijft) << d;
+    EXPECT_EQ(spel.Beeld().DeSchijven()[d] != scene::kNone, blijft) << d;
   }
   EXPECT_EQ(Kleur(1), CijferGrijs);
   EXPECT_EQ(Kleur(240), CijferGrijs);
@@ -41,14 +41,14 @@ TEST_F(KleedBord, AFreshPuzzleIsWhiteButItsZerosAndLosesItsBlankHexagons) {
 TEST_F(KleedBord, SetsTheViewForPlay) {
   Bouw({{1, 2}}, {6});
   EXPECT_EQ(spel.platform.camera.field_of_view, 50);
-  const scene::Vec3 achtergrond = spel.platform.scene.LocalPosition(spel.Opzet().Achtergrond);
+  const scene::Vec3 achtergrond = spel.platform.scene.LocalPosition(spel.Beeld().Achtergrond());
   EXPECT_EQ(achtergrond.x, 0);
   EXPECT_EQ(achtergrond.y, 1);
   EXPECT_EQ(achtergrond.z, 0);
   EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().Panelen().MenuKnop()));
   EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().Panelen().HintKnop()));
-  EXPECT_FALSE(spel.platform.scene.Shown(spel.Opzet().BlokkadeVoorgrond));
-  EXPECT_TRUE(spel.Opzet().BouwKlaar);
+  EXPECT_FALSE(spel.platform.scene.Shown(spel.Beeld().BlokkadeVoorgrond()));
+  EXPECT_TRUE(spel.spel.BordNeemtTikken());
 }
 
 TEST_F(KleedBord, AResumedPuzzleShowsItsSavedColours) {
@@ -65,7 +65,7 @@ TEST_F(KleedBord, ASolvedPuzzleLoadsBlockedWithOnlyItsThickLines) {
   Bouw({{1, 1}, {2, 1}, {241, 5}}, {6, 11},
        {{6, 1}, {11, 1}, {1, 2}, {300, 2}});  // bullets do not stand in the way of solved
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
-  EXPECT_TRUE(spel.platform.scene.Visible(spel.Opzet().BlokkadeVoorgrond));
+  EXPECT_TRUE(spel.platform.scene.Visible(spel.Beeld().BlokkadeVoorgrond()));
   EXPECT_TRUE(spel.platform.scene.PressesBlocked());
   int dik = 0;
   for (int n = 1; n <= AantalStrepen; ++n) {
@@ -74,7 +74,7 @@ TEST_F(KleedBord, ASolvedPuzzleLoadsBlockedWithOnlyItsThickLines) {
     if (spel.Zichtbaar(spel.Stuk(n, 1))) ++dik;
   }
   EXPECT_EQ(dik, 2);
-  for (const int d : {1, 2, 241}) EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
+  for (const int d : {1, 2, 241}) EXPECT_FALSE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[d])) << d;
   spel.Tik(300);
   EXPECT_EQ(spel.Bord().SpeelWaarden[300], 2);
 }

@@ -12,11 +12,11 @@ TEST(SceneLoad, ShowsBallAndButtonPanelWithEveryOtherPanelClosed) {
   spel.Start();
   SpelOpzet& o = spel.Opzet();
   EXPECT_TRUE(spel.Getoond(o.Panelen().KnoppenCanvas()));
-  EXPECT_TRUE(spel.platform.scene.Shown(o.Centrum));
+  EXPECT_TRUE(spel.platform.scene.Shown(o.Beeld().Centrum()));
   EXPECT_FALSE(spel.Getoond(o.Panelen().MenuCanvas()));
   EXPECT_FALSE(spel.Getoond(o.Panelen().StartUitlegCanvas()));
   EXPECT_FALSE(spel.Getoond(o.Panelen().TavrinSpellenCanvas()));
-  EXPECT_FALSE(spel.platform.scene.Shown(o.BlokkadeVoorgrond));
+  EXPECT_FALSE(spel.platform.scene.Shown(o.Beeld().BlokkadeVoorgrond()));
 }
 
 struct Stap {
@@ -50,7 +50,7 @@ TEST(MenuFlow, ButtonsMoveBetweenGameMenuAndMoreGames) {
     ASSERT_TRUE(spel.DrukOp(stap.knop)) << stap.knop << " was not pressable";
     EXPECT_EQ(spel.Nu(), stap.daarna) << "after " << stap.knop;
   }
-  EXPECT_TRUE(spel.platform.scene.Shown(spel.Opzet().Centrum));
+  EXPECT_TRUE(spel.platform.scene.Shown(spel.Beeld().Centrum()));
 }
 
 TEST(MenuFlow, BackFromMoreGamesKeepsTheMenuAsItWas) {
@@ -95,10 +95,10 @@ TEST(MenuFlow, ReturningToTheGameBlocksExactlyASolvedBoard) {
     spel.BouwLatereStart();
     spel.ZetStand(8, 250, g.fouten);
     SpelOpzet& o = spel.Opzet();
-    spel.platform.scene.SetShown(o.BlokkadeVoorgrond, !g.geblokkeerd);
+    spel.platform.scene.SetShown(o.Beeld().BlokkadeVoorgrond(), !g.geblokkeerd);
     ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
     ASSERT_TRUE(spel.Druk(o.Panelen().TerugText()));
-    EXPECT_EQ(spel.platform.scene.Shown(o.BlokkadeVoorgrond), g.geblokkeerd) << g.fouten << " errors";
+    EXPECT_EQ(spel.platform.scene.Shown(o.Beeld().BlokkadeVoorgrond()), g.geblokkeerd) << g.fouten << " errors";
   }
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 struct SchermKleurTest : ::testing::Test {
   SpelOpzet& o() { return spel.Opzet(); }
-  scene::MaterialId BalMateriaal() { return spel.platform.scene.MaterialOf(o().Bal); }
-  scene::MaterialId AchtergrondMateriaal() { return spel.platform.scene.MaterialOf(o().Achtergrond); }
+  scene::MaterialId BalMateriaal() { return spel.platform.scene.MaterialOf(o().Beeld().Bal()); }
+  scene::MaterialId AchtergrondMateriaal() { return spel.platform.scene.MaterialOf(o().Beeld().Achtergrond()); }
   scene::MaterialId Materiaal(int k) {
-    const scene::MaterialId m[5] = {o().Rood, o().Groen, o().Blauw, o().Grijs, o().Zwart};
+    const scene::MaterialId m[5] = {o().Beeld().Rood(), o().Beeld().Groen(), o().Beeld().Blauw(), o().Beeld().Grijs(), o().Beeld().Zwart()};
     return m[k - 1];
   }
   // Which of the five scheme markers show, red to black.
@@ -34,8 +34,8 @@ struct SchermKleurTest : ::testing::Test {
 
 TEST_F(SchermKleurTest, FirstStartIsBlueAndOpensTheExplanationAfterTwoAndAHalfSeconds) {
   spel.StartEnBouw();
-  EXPECT_EQ(BalMateriaal(), o().Blauw);
-  EXPECT_EQ(AchtergrondMateriaal(), o().Blauw);
+  EXPECT_EQ(BalMateriaal(), o().Beeld().Blauw());
+  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Blauw());
   EXPECT_EQ(Duimen(), Alleen(3));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
   EXPECT_EQ(o().Panelen().SchermKleur(), 3);
@@ -55,9 +55,9 @@ TEST_F(SchermKleurTest, ALaterStartAppliesTheStoredSchemeWithoutExplanation) {
     later.store.Write("SchermKleur", k);
     later.StartEnBouw();
     SpelOpzet& lo = later.Opzet();
-    const scene::MaterialId m[5] = {lo.Rood, lo.Groen, lo.Blauw, lo.Grijs, lo.Zwart};
-    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Bal), m[k - 1]);
-    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Achtergrond), m[k - 1]);
+    const scene::MaterialId m[5] = {lo.Beeld().Rood(), lo.Beeld().Groen(), lo.Beeld().Blauw(), lo.Beeld().Grijs(), lo.Beeld().Zwart()};
+    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Beeld().Bal()), m[k - 1]);
+    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Beeld().Achtergrond()), m[k - 1]);
     const scene::WidgetHandle d[5] = {lo.Panelen().DuimRood(), lo.Panelen().DuimGroen(), lo.Panelen().DuimBlauw(),
                                       lo.Panelen().DuimGrijs(), lo.Panelen().DuimZwart()};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(later.platform.widgets.Shown(d[i - 1]), i == k) << i;
@@ -74,8 +74,8 @@ TEST_F(SchermKleurTest, ColourButtonFromTheMenuAppliesStoresAndReturnsToTheGame)
   spel.Druk(o().Panelen().MenuKnop());
   ASSERT_TRUE(spel.platform.widgets.Visible(o().Panelen().MenuCanvas()));
   ASSERT_TRUE(spel.Druk(spel.platform.widgets.Find("KleurZwart")));
-  EXPECT_EQ(BalMateriaal(), o().Zwart);
-  EXPECT_EQ(AchtergrondMateriaal(), o().Zwart);
+  EXPECT_EQ(BalMateriaal(), o().Beeld().Zwart());
+  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Zwart());
   EXPECT_EQ(Duimen(), Alleen(5));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 5);
   EXPECT_EQ(o().Panelen().SchermKleur(), 5);
@@ -87,8 +87,8 @@ TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndL
   spel.store.Write("SchermKleur", 4);
   spel.StartEnBouw();
   o().VeranderKleur(7);
-  EXPECT_EQ(BalMateriaal(), o().Grijs);
-  EXPECT_EQ(AchtergrondMateriaal(), o().Grijs);
+  EXPECT_EQ(BalMateriaal(), o().Beeld().Grijs());
+  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Grijs());
   EXPECT_EQ(Duimen(), Alleen(4));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 7);
   EXPECT_EQ(o().Panelen().SchermKleur(), 7);
@@ -96,7 +96,7 @@ TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndL
   // The next start loads the default scheme instead, and stores it.
   spel.platform.RequestReload();
   spel.HerlaadEnBouw();
-  EXPECT_EQ(BalMateriaal(), o().Blauw);
+  EXPECT_EQ(BalMateriaal(), o().Beeld().Blauw());
   EXPECT_EQ(Duimen(), Alleen(3));
   EXPECT_EQ(o().Panelen().SchermKleur(), 3);
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
@@ -121,11 +121,11 @@ TEST(SchermKleurBijStart, AStoredValueLoadsItsSchemeTheDefaultOrTheFirstStart) {
     SpelOpzet& o = spel.Opzet();
     const scene::WidgetHandle duimen[5] = {o.Panelen().DuimRood(), o.Panelen().DuimGroen(), o.Panelen().DuimBlauw(),
                                            o.Panelen().DuimGrijs(), o.Panelen().DuimZwart()};
-    const scene::MaterialId materialen[5] = {o.Rood, o.Groen, o.Blauw, o.Grijs, o.Zwart};
+    const scene::MaterialId materialen[5] = {o.Beeld().Rood(), o.Beeld().Groen(), o.Beeld().Blauw(), o.Beeld().Grijs(), o.Beeld().Zwart()};
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(spel.platform.widgets.Shown(duimen[k - 1]), k == g.schema) << g.opgeslagen << " marker " << k;
     }
-    EXPECT_EQ(spel.platform.scene.MaterialOf(o.Bal), materialen[g.schema - 1]) << g.opgeslagen;
+    EXPECT_EQ(spel.platform.scene.MaterialOf(o.Beeld().Bal()), materialen[g.schema - 1]) << g.opgeslagen;
     EXPECT_EQ(o.Panelen().SchermKleur(), g.schema) << g.opgeslagen;
     EXPECT_EQ(spel.store.Read("SchermKleur"), g.schema) << g.opgeslagen;
     spel.Wacht(3);
@@ -139,7 +139,7 @@ TEST_F(SchermKleurTest, TheSchemeSurvivesRestartNextAndPrevious) {
   for (auto wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
     (spel.Voortgang().*wissel)();
     spel.HerlaadEnBouw();
-    EXPECT_EQ(BalMateriaal(), o().Rood);
+    EXPECT_EQ(BalMateriaal(), o().Beeld().Rood());
     EXPECT_EQ(Duimen(), Alleen(1));
     EXPECT_TRUE(spel.platform.widgets.Visible(o().Panelen().KnoppenCanvas()));
     spel.Wacht(3);

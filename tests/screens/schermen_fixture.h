@@ -46,7 +46,7 @@ struct SchermenOpBal : SpelOpBal {
     const scene::Widgets& w = platform.widgets;
     return {w.Visible(o.Panelen().KnoppenCanvas()), w.Visible(o.Panelen().MenuCanvas()),
             w.Visible(o.Panelen().StartUitlegCanvas()), w.Visible(o.Panelen().TavrinSpellenCanvas()),
-            platform.scene.LocalPosition(o.Achtergrond).y};
+            platform.scene.LocalPosition(o.Beeld().Achtergrond()).y};
   }
   const std::string& Opschrift(scene::WidgetHandle label) const { return platform.widgets.Text(label); }
   bool Getoond(scene::WidgetHandle widget) const { return platform.widgets.Visible(widget); }

@@ -53,7 +53,7 @@ struct SpeelPuzzel : ::testing::Test {
       for (int slot = 0; slot < 3; ++slot) b.stukken.push_back(g.Visible(spel.Stuk(n, slot)));
     }
     for (int d = 1; d <= AantalZeshoeken; ++d) {
-      const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+      const scene::Handle stip = spel.Beeld().CijferSchijf()[d];
       if (stip == scene::kNone) continue;
       b.stippen.push_back(g.Visible(stip));
       b.kleuren.push_back(g.LabelColour(g.FindLabel(stip)));
@@ -103,7 +103,7 @@ TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
   Herlaad();
   EXPECT_EQ(spel.Bord().SpelNummer, 1);
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
-  EXPECT_TRUE(spel.platform.scene.Visible(spel.Opzet().BlokkadeVoorgrond));
+  EXPECT_TRUE(spel.platform.scene.Visible(spel.Beeld().BlokkadeVoorgrond()));
   std::vector<int> zichtbaar;
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (spel.Zichtbaar(spel.Stuk(n, 1))) zichtbaar.push_back(n);
@@ -112,8 +112,8 @@ TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
   }
   EXPECT_EQ(zichtbaar, juist);
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    if (spel.Opzet().CijferSchijf[d] != scene::kNone) {
-      EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
+    if (spel.Beeld().CijferSchijf()[d] != scene::kNone) {
+      EXPECT_FALSE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[d])) << d;
     }
   }
   // The finished board takes no more taps.

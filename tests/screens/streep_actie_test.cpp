@@ -24,7 +24,7 @@ struct StreepActieTest : ::testing::Test {
   int Stand(int lijn) const { return spel.Bord().SpeelWaarden[lijn]; }
   bool Zichtbaar(int lijn, int slot) const { return spel.Zichtbaar(spel.Stuk(lijn, slot)); }
   scene::Rgba Kleur(int schijf) const {
-    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[schijf]));
+    return spel.platform.scene.LabelColour(spel.platform.scene.FindLabel(spel.Beeld().CijferSchijf()[schijf]));
   }
   SpelOpBal spel;
 };
@@ -121,7 +121,7 @@ TEST_F(StreepActieTest, TheLastCorrectionLeavesOnlyTheAnswerVisible) {
   spel.Tik(7);  // the thick line outside the answer goes to bullet
   for (std::size_t i = 0; i + 1 < kLus.size(); ++i) spel.Tik(kLus[i]);
   ASSERT_EQ(spel.Bord().FoutTeller, 1);
-  EXPECT_TRUE(spel.Zichtbaar(spel.Opzet().CijferSchijf[100]));
+  EXPECT_TRUE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[100]));
   EXPECT_TRUE(Zichtbaar(300, 2));
 
   spel.Tik(kLus.back());
@@ -133,7 +133,7 @@ TEST_F(StreepActieTest, TheLastCorrectionLeavesOnlyTheAnswerVisible) {
     if (Zichtbaar(n, 1)) dik.push_back(n);
   }
   EXPECT_EQ(dik, kLus);
-  for (const int d : {1, 2, 100}) EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[d])) << d;
+  for (const int d : {1, 2, 100}) EXPECT_FALSE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[d])) << d;
   // The tap handler leaves the blocking to the menu and the hints.
   EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 }
@@ -150,7 +150,7 @@ TEST_F(StreepActieTest, ATapAfterTheSolvedStateShowsOnlyThatLineAgain) {
   EXPECT_FALSE(Zichtbaar(16, 1));
   EXPECT_FALSE(Zichtbaar(21, 0));
   EXPECT_FALSE(Zichtbaar(400, 0));
-  EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[1]));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[1]));
 }
 
 // After the solved look a tap shows and hides only the pieces its new state names: a bullet
@@ -176,19 +176,19 @@ TEST_F(StreepActieTest, ATapOverTheSolvedLookChangesOnlyThePiecesItNames) {
   }
   EXPECT_EQ(spel.Bord().FoutTeller, 1);
   EXPECT_FALSE(Zichtbaar(400, 0));
-  EXPECT_FALSE(spel.Zichtbaar(spel.Opzet().CijferSchijf[1]));
+  EXPECT_FALSE(spel.Zichtbaar(spel.Beeld().CijferSchijf()[1]));
 }
 
 TEST_F(StreepActieTest, ATapRecoloursBothNumbersBesideTheLineLowerFirst) {
   Bouw({{1, 1}, {2, 0}, {3, 2}});
   const scene::SceneGraph& g = spel.platform.scene;
-  const std::uint64_t derde = g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[3]));
+  const std::uint64_t derde = g.Revision(g.FindLabel(spel.Beeld().CijferSchijf()[3]));
   spel.Tik(1);  // between discs 1 and 2
   EXPECT_EQ(Kleur(1), CijferGrijs);
   EXPECT_EQ(Kleur(2), CijferRood);
   EXPECT_EQ(Kleur(3), CijferWit);
-  EXPECT_LT(g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[1])), g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[2])));
-  EXPECT_EQ(g.Revision(g.FindLabel(spel.Opzet().CijferSchijf[3])), derde);
+  EXPECT_LT(g.Revision(g.FindLabel(spel.Beeld().CijferSchijf()[1])), g.Revision(g.FindLabel(spel.Beeld().CijferSchijf()[2])));
+  EXPECT_EQ(g.Revision(g.FindLabel(spel.Beeld().CijferSchijf()[3])), derde);
 }
 
 TEST_F(StreepActieTest, BlanksAndPentagonsBesideATappedLineAreLeftAlone) {
@@ -198,7 +198,7 @@ TEST_F(StreepActieTest, BlanksAndPentagonsBesideATappedLineAreLeftAlone) {
   Bouw({{1, 3}, {121, 2}, {261, 0}});
   spel.Tik(1);  // disc 2 is blank
   EXPECT_EQ(Kleur(1), CijferWit);
-  const scene::Handle vijfhoekLabel = spel.platform.scene.FindLabel(spel.Opzet().CijferSchijf[261]);
+  const scene::Handle vijfhoekLabel = spel.platform.scene.FindLabel(spel.Beeld().CijferSchijf()[261]);
   const std::uint64_t voor = spel.platform.scene.Revision(vijfhoekLabel);
   spel.Tik(bijVijfhoek);
   spel.Tik(bijVijfhoek);

@@ -19,12 +19,12 @@ struct Strepen : ::testing::Test {
 
 TEST_F(Strepen, EightHundredTenLinesOfFourPieces) {
   Bouw({});
-  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(spel.Opzet().StreepVerzameling[0][slot], scene::kNone);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(spel.Beeld().StreepVerzameling()[0][slot], scene::kNone);
   for (int n = 1; n <= AantalStrepen; ++n) {
     for (int slot = 0; slot < 4; ++slot) {
       const scene::Handle stuk = spel.Stuk(n, slot);
       ASSERT_TRUE(g().Alive(stuk)) << n << " " << slot;
-      EXPECT_EQ(g().Parent(stuk), spel.Opzet().Centrum);
+      EXPECT_EQ(g().Parent(stuk), spel.Beeld().Centrum());
     }
     EXPECT_EQ(g().ShapeOf(spel.Stuk(n, 0)), scene::Shape::Rod);
     EXPECT_EQ(g().ShapeOf(spel.Stuk(n, 1)), scene::Shape::Rod);
@@ -36,7 +36,7 @@ TEST_F(Strepen, EightHundredTenLinesOfFourPieces) {
 TEST_F(Strepen, PiecesSpanTheLineBetweenItsEndVertices) {
   Bouw({});
   const Topologie& t = DeTopologie();
-  auto positie = [&](int schijf) { return g().WorldPosition(spel.Opzet().DeSchijven[schijf]); };
+  auto positie = [&](int schijf) { return g().WorldPosition(spel.Beeld().DeSchijven()[schijf]); };
   for (int n : {1, 400, 810}) {
     const auto [d, e] = t.StreepSchijven[n];
     const auto [rb, lb] = t.StreepEinden[n];

@@ -64,7 +64,7 @@ TEST_F(Toetsen, SpaceChangesTheLineAsATapDoes) {
   spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().SpeelWaarden[lijn], LijnStand::Dun);
 
-  spel.platform.scene.SetShown(spel.Opzet().BlokkadeVoorgrond, true);
+  spel.platform.scene.SetShown(spel.Beeld().BlokkadeVoorgrond(), true);
   Druk(Toets::Wissel);
   EXPECT_EQ(spel.Bord().SpeelWaarden[lijn], LijnStand::Dun);
 }
@@ -75,9 +75,9 @@ TEST_F(Toetsen, ArrowsMoveTheCursorAndTheBallFollows) {
   EXPECT_EQ(toetsen.CursorLijn(), 35);
   EXPECT_EQ(toetsen.Uitspraak().substr(0, 4), "thin");
   // The turn takes a few frames, and then the cursor stands in the middle of the view.
-  const scene::Quat begin = spel.platform.scene.LocalRotation(spel.Opzet().Centrum);
+  const scene::Quat begin = spel.platform.scene.LocalRotation(spel.Beeld().Centrum());
   spel.Frames(1);
-  const scene::Quat tussen = spel.platform.scene.LocalRotation(spel.Opzet().Centrum);
+  const scene::Quat tussen = spel.platform.scene.LocalRotation(spel.Beeld().Centrum());
   EXPECT_GT(std::abs(tussen.x - begin.x) + std::abs(tussen.z - begin.z), 0);
   spel.Wacht(0.3);
   const scene::Vec3 waar = spel.platform.scene.WorldPosition(spel.Stuk(35, 3));
@@ -119,7 +119,7 @@ TEST_F(Toetsen, AHintTurnsTheBallAlone) {
   // The same hint on a game without keys, from the same turn of the ball, turns it the same way.
   SchermenOpBal ander;
   ander.BouwLatereStart();
-  ander.platform.scene.SetLocalRotation(ander.Opzet().Centrum, spel.platform.scene.LocalRotation(spel.Opzet().Centrum));
+  ander.platform.scene.SetLocalRotation(ander.Beeld().Centrum(), spel.platform.scene.LocalRotation(spel.Beeld().Centrum()));
   spel.Druk(spel.Opzet().Panelen().HintKnop());
   ander.Druk(ander.Opzet().Panelen().HintKnop());
   ASSERT_FALSE(spel.platform.widgets.Usable(spel.Opzet().Panelen().HintKnop()));
@@ -129,8 +129,8 @@ TEST_F(Toetsen, AHintTurnsTheBallAlone) {
   for (int i = 0; i < 20; ++i) {
     spel.Frames(1);
     ander.Frames(1);
-    const scene::Quat a = spel.platform.scene.LocalRotation(spel.Opzet().Centrum);
-    const scene::Quat b = ander.platform.scene.LocalRotation(ander.Opzet().Centrum);
+    const scene::Quat a = spel.platform.scene.LocalRotation(spel.Beeld().Centrum());
+    const scene::Quat b = ander.platform.scene.LocalRotation(ander.Beeld().Centrum());
     EXPECT_NEAR(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z, 1, 1e-5) << i;
   }
 }

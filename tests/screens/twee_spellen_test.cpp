@@ -34,7 +34,7 @@ TEST(TweeSpellen, TapsHintsAndAReloadInOneLeaveTheOtherAlone) {
   EXPECT_EQ(b.Bord().SpeelWaarden, b_voor.SpeelWaarden);
   EXPECT_EQ(b.Bord().FoutTeller, b_voor.FoutTeller);
   EXPECT_EQ(b.store.Keys(), b_opslag.Keys());
-  EXPECT_TRUE(b.Opzet().BouwKlaar);
+  EXPECT_TRUE(b.spel.BordNeemtTikken());
   for (const int lijn : {1, 2, 3, 400}) {
     EXPECT_TRUE(b.Zichtbaar(b.Stuk(lijn, 0))) << lijn;
     EXPECT_FALSE(b.Zichtbaar(b.Stuk(lijn, 1))) << lijn;

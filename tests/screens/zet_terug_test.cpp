@@ -134,7 +134,7 @@ void VerwachtOpen(ZetSpel& spel) {
     ASSERT_EQ(spel.Zichtbaar(spel.Stuk(n, 2)), stand == LijnStand::Punt) << n;
   }
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+    const scene::Handle stip = spel.Beeld().CijferSchijf()[d];
     if (stip == scene::kNone) continue;
     ASSERT_TRUE(spel.Zichtbaar(stip)) << d;
   }
@@ -148,7 +148,7 @@ void VerwachtOpgelost(ZetSpel& spel) {
     ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(n, 2))) << n;
   }
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    const scene::Handle stip = spel.Opzet().CijferSchijf[d];
+    const scene::Handle stip = spel.Beeld().CijferSchijf()[d];
     if (stip == scene::kNone) continue;
     ASSERT_FALSE(spel.Zichtbaar(stip)) << d;
   }

@@ -228,7 +228,7 @@ void Speler::AanblikNa(Door door) {
   }
   // Undo and redo are ours: after them the board looks as its state calls for.
   if (door == Door::Zet && veranderd) AanblikOverAl(Aanblik::Volgt);
-  if (spel_.Opzet().BouwKlaar && bord.FoutTeller == 0) AanblikOverAl(Aanblik::Verborgen);
+  if (spel_.spel.BordNeemtTikken() && bord.FoutTeller == 0) AanblikOverAl(Aanblik::Verborgen);
 }
 
 std::string Speler::Speel() {
@@ -268,7 +268,7 @@ std::string Speler::Controleer() {
     return "FoutTeller " + std::to_string(bord.FoutTeller) + " where the lines count " + std::to_string(herteld.FoutTeller);
   }
   // A hint shows its pieces as it goes; it is looked at once it has ended.
-  if (o->BouwKlaar && spel_.platform.routines.Running() == 0) return ControleerAanblik();
+  if (spel_.spel.BordNeemtTikken() && spel_.platform.routines.Running() == 0) return ControleerAanblik();
   return {};
 }
 
@@ -277,7 +277,7 @@ std::string Speler::Controleer() {
 // the solved state what no step has shown since.
 std::string Speler::ControleerAanblik() {
   static constexpr const char* kStanden[3] = {"thin", "thick", "bullet"};
-  const SpelOpzet& o = spel_.Opzet();
+  const BordBeeld& beeld = spel_.Beeld();
   const scene::SceneGraph& g = spel_.platform.scene;
   const BordStand& bord = spel_.Bord();
   const auto fout = [](const std::string& wat, Aanblik aanblik, bool getoond, const char* stuk) {
@@ -286,7 +286,7 @@ std::string Speler::ControleerAanblik() {
   };
   for (int n = 1; n <= AantalStrepen; ++n) {
     const int stand = bord.SpeelWaarden[n];
-    const auto& stukken = o.StreepVerzameling[n];
+    const auto& stukken = beeld.StreepVerzameling()[n];
     auto& [dun, punt] = lijnen_[n];
     const auto lijn = [&] {
       return "line " + std::to_string(n) + " (" + kStanden[stand] + ", FoutTeller " + std::to_string(bord.FoutTeller) + ")";
@@ -305,7 +305,7 @@ std::string Speler::ControleerAanblik() {
   }
   for (int d = 1; d <= AantalZeshoeken; ++d) {
     // Only the numbers 0..5 have a marker.
-    const scene::Handle stip = o.CijferSchijf[d];
+    const scene::Handle stip = beeld.CijferSchijf()[d];
     if (stip == scene::kNone || bord.SchijfWaarden[d] > 6) continue;
     const Aanblik was = cijfers_;
     if (const bool getoond = g.Shown(stip); !Past(cijfers_, getoond, true)) {
@@ -380,7 +380,7 @@ std::string Speler::Stap(int soort) {
     case 4: {
       const auto vinger = static_cast<std::size_t>(b_.Byte() % 3);
       vingers_[vinger] = {static_cast<float>(b_.Byte()), static_cast<float>(b_.Byte())};
-      spel_.platform.PressBegin(static_cast<int>(vinger), o.StreepVerzameling[b_.Lijn()][3], vingers_[vinger]);
+      spel_.platform.PressBegin(static_cast<int>(vinger), spel_.Stuk(b_.Lijn(), 3), vingers_[vinger]);
       return {};
     }
     case 5: {

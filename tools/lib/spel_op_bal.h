@@ -49,10 +49,11 @@ struct SpelOpBal {
   void HerlaadEnBouw() { Frames(8); }
 
   SpelOpzet& Opzet() const { return *spel.Opzet(); }
+  const BordBeeld& Beeld() const { return *spel.Beeld(); }
   OpslagSpellen& Voortgang() { return spel.voortgang; }
   BordStand& Bord() { return spel.voortgang.Bord; }
   const BordStand& Bord() const { return spel.voortgang.Bord; }
-  scene::Handle Stuk(int lijn, int slot) const { return Opzet().StreepVerzameling[lijn][slot]; }
+  scene::Handle Stuk(int lijn, int slot) const { return Beeld().StreepVerzameling()[lijn][slot]; }
   bool Zichtbaar(scene::Handle h) const { return platform.scene.Visible(h); }
 
   // A quick press that does not move: a tap, delivered to the line's press target.

@@ -5,18 +5,21 @@
 #include <vector>
 
 #include "board/topologie.h"
-#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 #include "web_game.h"
 
 namespace {
 
-const SpelOpzet& Controller() { return *RunningGame()->spel.Opzet(); }
+const BordBeeld& BoardView() { return *RunningGame()->spel.Beeld(); }
 const BordStand& Board() { return RunningGame()->spel.voortgang.Bord; }
 
-scene::Handle Target(int line) { return Controller().StreepVerzameling[static_cast<std::size_t>(line)][3]; }
+scene::Handle Piece(int line, int slot) {
+  return BoardView().StreepVerzameling()[static_cast<std::size_t>(line)][static_cast<std::size_t>(slot)];
+}
 
-scene::Handle BallRoot() { return Controller().Centrum; }
+scene::Handle Target(int line) { return Piece(line, 3); }
+
+scene::Handle BallRoot() { return BoardView().Centrum(); }
 
 std::vector<ToetsBediening::Toets> route;
 
@@ -55,9 +58,7 @@ EMSCRIPTEN_KEEPALIVE int quorbel_test_line_look(int line) {
   const scene::SceneGraph& g = RunningGame()->platform.scene;
   int look = 0;
   for (int k = 0; k < 4; ++k) {
-    if (g.Visible(Controller().StreepVerzameling[static_cast<std::size_t>(line)][static_cast<std::size_t>(k)])) {
-      look |= 1 << k;
-    }
+    if (g.Visible(Piece(line, k))) look |= 1 << k;
   }
   return look;
 }
