@@ -43,7 +43,7 @@ Handle SceneGraph::CopyTree(Handle source, Handle parent, bool as_template) {
   const Handle h = At(Capacity());
   nodes_.push_back(copy);
   Node& n = nodes_.back();
-  n.parent = n.first_child = n.last_child = n.next_sibling = n.prev_sibling = kNone;
+  n.parent = n.first_child = n.next_sibling = n.prev_sibling = kNone;
   n.is_template = as_template;
   if (copy.shape == Shape::Label) {
     LabelData data = label(source);
@@ -66,28 +66,31 @@ void SceneGraph::Link(Handle child, Handle parent) {
   Node& c = node(child);
   Node& p = node(parent);
   c.parent = parent;
-  c.prev_sibling = p.last_child;
-  if (p.last_child != kNone) {
-    node(p.last_child).next_sibling = child;
-  } else {
+  if (p.first_child == kNone) {
     p.first_child = child;
+    c.prev_sibling = child;
+    return;
   }
-  p.last_child = child;
+  Node& first = node(p.first_child);
+  node(first.prev_sibling).next_sibling = child;
+  c.prev_sibling = first.prev_sibling;
+  first.prev_sibling = child;
 }
 
 void SceneGraph::Unlink(Handle child) {
   Node& c = node(child);
   if (c.parent == kNone) return;
   Node& p = node(c.parent);
-  if (c.prev_sibling != kNone) {
-    node(c.prev_sibling).next_sibling = c.next_sibling;
-  } else {
+  // The first child's previous is the last child: whichever end goes, that link moves on.
+  if (p.first_child == child) {
     p.first_child = c.next_sibling;
+  } else {
+    node(c.prev_sibling).next_sibling = c.next_sibling;
   }
   if (c.next_sibling != kNone) {
     node(c.next_sibling).prev_sibling = c.prev_sibling;
-  } else {
-    p.last_child = c.prev_sibling;
+  } else if (p.first_child != kNone) {
+    node(p.first_child).prev_sibling = c.prev_sibling;
   }
   c.parent = c.next_sibling = c.prev_sibling = kNone;
 }

@@ -120,9 +120,15 @@ class SceneGraph {
   bool IsTemplate(Handle h) const { return node(h).is_template; }
   std::size_t LiveCount() const;
 
-  // Bumped by every change, so a renderer can tell what to upload again.
-  std::uint64_t Revision(Handle h) const { return node(h).revision; }
-  std::uint64_t ChangeCount() const { return changes_; }
+  // Bumped by every change, so a renderer can tell what to upload again. The count wraps at
+  // 2^32 changes; an object left alone for 2^31 of them counts as changed once more, which
+  // costs an upload and never misses a change.
+  std::uint32_t Revision(Handle h) const { return node(h).revision; }
+  std::uint32_t ChangeCount() const { return changes_; }
+  // Changed after the scene's ChangeCount() was `seen`.
+  bool ChangedSince(Handle h, std::uint32_t seen) const {
+    return static_cast<std::int32_t>(node(h).revision - seen) > 0;
+  }
 
   void Reserve(std::size_t objects);
   // Scene reload: every object and template is discarded, and every handle made before it is
@@ -131,17 +137,17 @@ class SceneGraph {
 
  private:
   // Every object has one, so it stays small: what few objects use (a press handler, a
-  // label's text) is kept apart, by slot.
+  // label's text) is kept apart, by slot, and a parent finds its last child as its first
+  // child's previous sibling.
   struct Node {
-    std::uint64_t revision = 0;
+    std::uint32_t revision = 0;
     Vec3 position{};
     Quat rotation{};
     Vec3 scale{1, 1, 1};
     Handle parent = kNone;
     Handle first_child = kNone;
-    Handle last_child = kNone;
     Handle next_sibling = kNone;
-    Handle prev_sibling = kNone;
+    Handle prev_sibling = kNone;  // of the first child: the last child
     std::int16_t material = kNoMaterial;
     Shape shape = Shape::Group;
     bool alive : 1 = true;
@@ -186,7 +192,7 @@ class SceneGraph {
   std::vector<PressTarget> press_targets_;
   std::vector<Material> materials_;
   std::vector<Handle> blockers_;
-  std::uint64_t changes_ = 0;
+  std::uint32_t changes_ = 0;
   std::uint64_t blockers_raised_ = 0;
   std::uint32_t epoch_ = 0;  // counts reloads, modulo Handle's epochs
 };

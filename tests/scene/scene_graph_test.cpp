@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "scene/widgets.h"
 
 namespace {
@@ -71,6 +74,32 @@ TEST(SceneGraph, ObjectIsDrawnOnlyWhenItAndEveryParentAreShown) {
   EXPECT_FALSE(g.Alive(leaf));
   EXPECT_FALSE(g.Visible(leaf));
   EXPECT_EQ(g.ChildCount(root), 0U);
+}
+
+// The children in order, by the links a walk follows.
+std::vector<Handle> Children(const scene::SceneGraph& g, Handle parent) {
+  std::vector<Handle> children;
+  for (Handle c = g.FirstChild(parent); c != scene::kNone; c = g.NextSibling(c)) children.push_back(c);
+  return children;
+}
+
+TEST(SceneGraph, ChildrenKeepTheirOrderWhicheverOneGoesAndANewOneComesLast) {
+  for (std::size_t gone = 0; gone < 3; ++gone) {
+    SCOPED_TRACE(gone);
+    scene::SceneGraph g;
+    const Handle root = g.Create(Shape::Group);
+    std::vector<Handle> kept = {g.Create(Shape::Bullet, root), g.Create(Shape::Bullet, root), g.Create(Shape::Bullet, root)};
+    g.Destroy(kept[gone]);
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(gone));
+    EXPECT_EQ(Children(g, root), kept);
+    kept.push_back(g.Create(Shape::Bullet, root));
+    EXPECT_EQ(Children(g, root), kept);
+    // Down to none and up again: the parent starts its list over.
+    for (Handle c : kept) g.Destroy(c);
+    EXPECT_EQ(g.ChildCount(root), 0U);
+    const Handle again = g.Create(Shape::Bullet, root);
+    EXPECT_EQ(Children(g, root), std::vector<Handle>{again});
+  }
 }
 
 TEST(SceneGraph, CopiesCarryTheTemplateAsItIsAtThatMoment) {

@@ -47,7 +47,7 @@ bool Batches::NeedsRebuild(const scene::SceneGraph& graph) {
   if (graph.Capacity() != seen_capacity_) return true;
   for (std::int32_t i = 0; i < graph.Capacity(); ++i) {
     const scene::Handle h = graph.At(i);
-    if (graph.Revision(h) <= seen_changes_) continue;
+    if (!graph.ChangedSince(h, seen_changes_)) continue;
     if (graph.Parent(h) != scene::kNone || graph.IsTemplate(h)) return true;
     const RootLook now = LookOf(graph, h);
     const auto at = std::lower_bound(root_looks_.begin(), root_looks_.end(), i,

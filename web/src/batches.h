@@ -61,6 +61,6 @@ class Batches {
   // the data in place, so no second copy is kept to tell what changed.
   std::vector<std::size_t> written_;
   std::vector<RootLook> root_looks_;
-  std::uint64_t seen_changes_ = 0;
+  std::uint32_t seen_changes_ = 0;
   std::int32_t seen_capacity_ = -1;
 };
