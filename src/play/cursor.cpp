@@ -26,25 +26,6 @@ std::array<scene::Vec3, 273> SchijfPlaatsen() {
   return plaats;
 }
 
-// A vertex sits at the mean of its three discs, as the build puts it.
-std::array<std::array<scene::Vec3, 2>, 811> Hoekpunten() {
-  const Topologie& t = DeTopologie();
-  const auto plaats = SchijfPlaatsen();
-  std::array<std::array<scene::Vec3, 2>, 811> hoekpunt{};
-  for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto [d, e] = t.StreepSchijven[n];
-    const auto [rb, lb] = t.StreepEinden[n];
-    hoekpunt[n] = {(plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3), (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3)};
-  }
-  return hoekpunt;
-}
-
-std::array<scene::Vec3, 811> Middens() {
-  std::array<scene::Vec3, 811> midden{};
-  for (int n = 1; n <= AantalStrepen; ++n) midden[n] = (StreepHoekpunten()[n][0] + StreepHoekpunten()[n][1]) * 0.5F;
-  return midden;
-}
-
 // The lines around a disc: six for a hexagon, five for a pentagon.
 template <class F>
 void VoorLijnenVan(int schijf, F f) {
@@ -73,14 +54,19 @@ bool IsOpen(const BordStand& bord, int schijf) {
 
 }  // namespace
 
-const std::array<std::array<scene::Vec3, 2>, 811>& StreepHoekpunten() {
-  static const std::array<std::array<scene::Vec3, 2>, 811> hoekpunten = Hoekpunten();
-  return hoekpunten;
+std::array<scene::Vec3, 2> StreepHoekpunten(int lijn) {
+  // The discs' places only, a tenth of the lines' ends: a line's are a few additions away.
+  static const std::array<scene::Vec3, 273> plaats = SchijfPlaatsen();
+  const Topologie& t = DeTopologie();
+  const auto [d, e] = t.StreepSchijven[lijn];
+  const auto [rb, lb] = t.StreepEinden[lijn];
+  // A vertex sits at the mean of its three discs, as the build puts it.
+  return {(plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3), (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3)};
 }
 
-const std::array<scene::Vec3, 811>& StreepMiddens() {
-  static const std::array<scene::Vec3, 811> middens = Middens();
-  return middens;
+scene::Vec3 StreepMidden(int lijn) {
+  const auto [a, b] = StreepHoekpunten(lijn);
+  return (a + b) * 0.5F;
 }
 
 scene::Vec2 OpScherm(const CursorZicht& zicht, scene::Vec3 opBal) {
@@ -91,8 +77,7 @@ scene::Vec2 OpScherm(const CursorZicht& zicht, scene::Vec3 opBal) {
 }
 
 int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
-  const auto& midden = StreepMiddens();
-  const scene::Vec2 van = OpScherm(zicht, midden[lijn]);
+  const scene::Vec2 van = OpScherm(zicht, StreepMidden(lijn));
   const scene::Vec2 richting = PijlRichting(pijl);
   // Within 70 degrees of the arrow, the nearest line wins, counted longer the further it lies
   // off the arrow: the line just beside beats one across a disc in a straighter line, which
@@ -103,7 +88,7 @@ int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
   for (int schijf : schijven) {
     VoorLijnenVan(schijf, [&](int kandidaat) {
       if (kandidaat == lijn || kandidaat == 0) return;
-      const scene::Vec2 naar = OpScherm(zicht, midden[kandidaat]);
+      const scene::Vec2 naar = OpScherm(zicht, StreepMidden(kandidaat));
       const float dx = naar.x - van.x, dy = naar.y - van.y;
       const float lengte = std::hypot(dx, dy);
       if (lengte <= 0) return;
@@ -117,7 +102,7 @@ int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
 }
 
 scene::Quat CursorInBeeld(scene::Quat bal, int lijn, const scene::Camera& camera) {
-  const scene::Vec3 nu = scene::Rotate(bal, StreepMiddens()[lijn]);
+  const scene::Vec3 nu = scene::Rotate(bal, StreepMidden(lijn));
   return scene::Normalized(scene::FromTo(nu, camera.position) * bal);
 }
 

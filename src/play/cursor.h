@@ -11,11 +11,11 @@
 
 inline constexpr float kCursorBalStraal = 5;
 
-// Each line's midpoint in the ball's own coordinates (the ball's centre at the origin, radius
-// kCursorBalStraal), as the build places the line's pieces; index 0 unused.
-const std::array<scene::Vec3, 811>& StreepMiddens();
-// Each line's two end vertices, in the same coordinates.
-const std::array<std::array<scene::Vec3, 2>, 811>& StreepHoekpunten();
+// A line's midpoint in the ball's own coordinates (the ball's centre at the origin, radius
+// kCursorBalStraal), as the build places the line's pieces.
+scene::Vec3 StreepMidden(int lijn);
+// A line's two end vertices, in the same coordinates.
+std::array<scene::Vec3, 2> StreepHoekpunten(int lijn);
 
 enum class Pijl { Op, Neer, Links, Rechts };
 

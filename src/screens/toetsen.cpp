@@ -58,7 +58,7 @@ void ToetsBediening::ToonCursor() {
     const scene::Vec3 naarCamera = scene::Normalized(spel_.platform.camera.position);
     float beste = -2;
     for (int n = 1; n <= AantalStrepen; ++n) {
-      const float d = scene::Dot(scene::Normalized(scene::Rotate(BalNu(), StreepMiddens()[n])), naarCamera);
+      const float d = scene::Dot(scene::Normalized(scene::Rotate(BalNu(), StreepMidden(n))), naarCamera);
       if (d > beste) beste = d, lijn_ = n;
     }
   }
@@ -71,9 +71,10 @@ void ToetsBediening::ToonCursor() {
     }
   }
   // A marker near each end of the line, clear of its middle, where a bullet or a hint shows.
-  const scene::Vec3 midden = StreepMiddens()[lijn_];
+  const scene::Vec3 midden = StreepMidden(lijn_);
+  const auto einden = StreepHoekpunten(lijn_);
   for (int k = 0; k < 2; ++k) {
-    g.SetLocalPosition(merk_[k], midden + (StreepHoekpunten()[lijn_][k] - midden) * 0.7F);
+    g.SetLocalPosition(merk_[k], midden + (einden[k] - midden) * 0.7F);
     g.SetShown(merk_[k], focus_);
   }
   getoond_ = focus_;
