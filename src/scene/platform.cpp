@@ -49,7 +49,7 @@ void Platform::PressBegin(int pointer, Handle target, Vec2 position) {
   PressHandler* handler = scene.GetPressHandler(target);
   if (handler == nullptr) return;
   pressed_[pointer] = {target, scene.BlockersRaised()};
-  handler->PressBegin(position);
+  handler->PressBegin(scene.PressTag(target), position);
 }
 
 void Platform::PressEnd(int pointer, Vec2 position) {
@@ -61,7 +61,7 @@ void Platform::PressEnd(int pointer, Vec2 position) {
   // A press the board was closed to at any moment since it began counts for nothing: its end
   // would otherwise change a line under a hint that is running or has just set it.
   if (!scene.Alive(target) || scene.PressesBlocked() || scene.BlockersRaised() != press.blockers_raised) return;
-  if (PressHandler* handler = scene.GetPressHandler(target)) handler->PressEnd(position);
+  if (PressHandler* handler = scene.GetPressHandler(target)) handler->PressEnd(scene.PressTag(target), position);
 }
 
 }  // namespace scene

@@ -50,7 +50,7 @@ Handle SceneGraph::CopyTree(Handle source, Handle parent, bool as_template) {
     data.slot = h.Index();
     labels_.push_back(std::move(data));
   }
-  if (PressHandler* handler = GetPressHandler(source)) press_targets_.push_back({h.Index(), handler});
+  if (const PressTarget* target = press_target(source)) press_targets_.push_back({h.Index(), target->handler, target->tag});
   if (parent != kNone) Link(h, parent);
   if (copy.blocks_presses) blockers_.push_back(h);
   Touch(h);
@@ -238,7 +238,7 @@ Handle SceneGraph::FindLabel(Handle root) const {
   return kNone;
 }
 
-void SceneGraph::SetPressHandler(Handle h, PressHandler* handler) {
+void SceneGraph::SetPressHandler(Handle h, PressHandler* handler, int tag) {
   node(h);  // alive
   const auto at = std::lower_bound(press_targets_.begin(), press_targets_.end(), h.Index(),
                                    [](const PressTarget& t, std::int32_t slot) { return t.slot < slot; });
@@ -246,17 +246,27 @@ void SceneGraph::SetPressHandler(Handle h, PressHandler* handler) {
   if (handler == nullptr) {
     if (present) press_targets_.erase(at);
   } else if (present) {
-    at->handler = handler;
+    *at = {h.Index(), handler, tag};
   } else {
-    press_targets_.insert(at, {h.Index(), handler});
+    press_targets_.insert(at, {h.Index(), handler, tag});
   }
 }
 
-PressHandler* SceneGraph::GetPressHandler(Handle h) const {
+const SceneGraph::PressTarget* SceneGraph::press_target(Handle h) const {
   node(h);  // in range and of this scene
   const auto at = std::lower_bound(press_targets_.begin(), press_targets_.end(), h.Index(),
                                    [](const PressTarget& t, std::int32_t slot) { return t.slot < slot; });
-  return at != press_targets_.end() && at->slot == h.Index() ? at->handler : nullptr;
+  return at != press_targets_.end() && at->slot == h.Index() ? &*at : nullptr;
+}
+
+PressHandler* SceneGraph::GetPressHandler(Handle h) const {
+  const PressTarget* target = press_target(h);
+  return target == nullptr ? nullptr : target->handler;
+}
+
+int SceneGraph::PressTag(Handle h) const {
+  const PressTarget* target = press_target(h);
+  return target == nullptr ? 0 : target->tag;
 }
 
 void SceneGraph::SetBlocksPresses(Handle h, bool blocks) {

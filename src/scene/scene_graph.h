@@ -37,11 +37,13 @@ struct Material {
   Rgba colour;
 };
 
+// Takes the presses on the objects it is set on. One handler may serve many objects: each
+// press comes with the tag its object was given.
 class PressHandler {
  public:
   virtual ~PressHandler() = default;
-  virtual void PressBegin(Vec2 pointer) = 0;
-  virtual void PressEnd(Vec2 pointer) = 0;
+  virtual void PressBegin(int tag, Vec2 pointer) = 0;
+  virtual void PressEnd(int tag, Vec2 pointer) = 0;
 };
 
 class SceneGraph {
@@ -98,8 +100,10 @@ class SceneGraph {
   // The first label in the subtree, or kNone.
   Handle FindLabel(Handle root) const;
 
-  void SetPressHandler(Handle h, PressHandler* handler);
+  void SetPressHandler(Handle h, PressHandler* handler, int tag = 0);
   PressHandler* GetPressHandler(Handle h) const;
+  // The tag the object's presses come with; 0 for an object without a handler.
+  int PressTag(Handle h) const;
 
   // Objects marked as press blockers keep presses from the board while visible.
   void SetBlocksPresses(Handle h, bool blocks);
@@ -165,7 +169,10 @@ class SceneGraph {
   struct PressTarget {
     std::int32_t slot;
     PressHandler* handler;
+    int tag;
   };
+  // The entry of the object's slot, or none.
+  const PressTarget* press_target(Handle h) const;
 
   const Node& node(Handle h) const {
     if (kHandleChecks) {

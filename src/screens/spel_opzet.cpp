@@ -8,9 +8,6 @@ void SpelOpzet::Start() {
   panelen_.ToonSpelKnoppen(false);
   hint_.emplace(platform_, beeld_, static_cast<HintSpeler::Einde&>(*this));
   bouw_klaar_ = false;
-  handlers_.clear();
-  // Handlers are pointed at by their press targets: the list must never grow past this.
-  handlers_.reserve(AantalStrepen);
   ZetKnoppenBijwerken();
   StartRoutine(DoorloopDriehoeken());
 }
@@ -46,14 +43,9 @@ scene::Step SpelOpzet::BepaalBuren() {
 scene::Step SpelOpzet::MaakStreepjes() {
   return FrameWerk({[this] {
                       beeld_.MaakStrepen();
-                      // Each line's handler takes its number and its two discs, lower first.
-                      const Topologie& t = DeTopologie();
+                      // One handler for every line: each press target tells it its line.
                       for (int StreepNr = 1; StreepNr <= AantalStrepen; ++StreepNr) {
-                        const int BuurSchijf1 = t.StreepSchijven[StreepNr][0];
-                        const int BuurSchijf2 = t.StreepSchijven[StreepNr][1];
-                        handlers_.emplace_back(static_cast<StreepActie::Eigenaar&>(*this), platform_.clock, StreepNr, BuurSchijf1,
-                                               BuurSchijf2);
-                        platform_.scene.SetPressHandler(beeld_.StreepVerzameling()[StreepNr][3], &handlers_.back());
+                        platform_.scene.SetPressHandler(beeld_.StreepVerzameling()[StreepNr][3], &streep_actie_, StreepNr);
                       }
                     },
                     [this] { StartRoutine(BepaalSchijfStrepen()); }});

@@ -137,6 +137,6 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   ::Panelen& panelen_;
   BordBeeld beeld_{platform_.scene, voortgang_.Bord};
   std::optional<HintSpeler> hint_;
-  std::vector<StreepActie> handlers_;
+  StreepActie streep_actie_{static_cast<StreepActie::Eigenaar&>(*this), platform_.clock};
   bool bouw_klaar_ = false;
 };

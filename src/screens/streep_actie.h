@@ -1,8 +1,12 @@
 #pragma once
+#include <array>
+
+#include "board/topologie.h"
 #include "scene/platform.h"
 
-// The press handler of one line: a short press that hardly moves is a tap, and a tap moves
-// the line thin -> thick -> bullet -> thin.
+// The press handler of every line: each line's press target hands it the line's number. A
+// short press that hardly moves is a tap, and a tap moves the line thin -> thick -> bullet ->
+// thin.
 class StreepActie : public scene::PressHandler {
  public:
   // The side of the controller a line's presses reach.
@@ -17,24 +21,23 @@ class StreepActie : public scene::PressHandler {
     ~Eigenaar() = default;
   };
 
-  StreepActie(Eigenaar& eigenaar, const scene::Clock& klok, int sn, int bs1, int bs2)
-      : SN(sn), BS1(bs1), BS2(bs2), eigenaar_(&eigenaar), klok_(&klok) {}
+  StreepActie(Eigenaar& eigenaar, const scene::Clock& klok) : eigenaar_(&eigenaar), klok_(&klok) {}
 
-  void PressBegin(scene::Vec2 pointer) override;
-  void PressEnd(scene::Vec2 pointer) override;
+  // `SN` is the line's number, its press target's tag.
+  void PressBegin(int SN, scene::Vec2 pointer) override;
+  void PressEnd(int SN, scene::Vec2 pointer) override;
 
-  int SN;
-  int BS1;
-  int BS2;
-  // Game time in seconds; kept as the clock keeps it, so that a press of exactly the tap
-  // limit is not rounded into a tap.
-  double T1 = 0;
-  double T2 = 0;
-  float Xin = 0, Yin = 0;
-  float Xuit = 0, Yuit = 0;
-  float Afstand = 0;
+  // Where and when a press on a line began. Each line keeps its own, so presses on different
+  // lines do not disturb each other.
+  struct Druk {
+    // Game time in seconds; kept as the clock keeps it, so that a press of exactly the tap
+    // limit is not rounded into a tap.
+    double T1 = 0;
+    float Xin = 0, Yin = 0;
+  };
 
  private:
   Eigenaar* eigenaar_;
   const scene::Clock* klok_;
+  std::array<Druk, AantalStrepen + 1> drukken_{};
 };

@@ -21,8 +21,8 @@ double Refresh(int k) { return std::round(k * kRefresh * 1e4) / 1e4; }
 struct PressTimes : scene::PressHandler {
   const scene::Clock* clock = nullptr;
   double begin = 0, end = 0;
-  void PressBegin(scene::Vec2) override { begin = clock->Now(); }
-  void PressEnd(scene::Vec2) override { end = clock->Now(); }
+  void PressBegin(int, scene::Vec2) override { begin = clock->Now(); }
+  void PressEnd(int, scene::Vec2) override { end = clock->Now(); }
 };
 
 struct Target : scene::SceneContent {

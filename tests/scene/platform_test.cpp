@@ -8,8 +8,9 @@ namespace {
 
 struct Recorder : scene::PressHandler {
   std::vector<char> events;
-  void PressBegin(scene::Vec2) override { events.push_back('b'); }
-  void PressEnd(scene::Vec2) override { events.push_back('e'); }
+  std::vector<int> tags;
+  void PressBegin(int tag, scene::Vec2) override { events.push_back('b'), tags.push_back(tag); }
+  void PressEnd(int tag, scene::Vec2) override { events.push_back('e'), tags.push_back(tag); }
 };
 
 struct Content : scene::SceneContent {
@@ -30,7 +31,7 @@ struct PlatformTest : ::testing::Test {
       ++starts;
       auto c = std::make_unique<Content>();
       c->object = p.scene.Create(scene::Shape::PressTarget);
-      p.scene.SetPressHandler(c->object, &c->target);
+      p.scene.SetPressHandler(c->object, &c->target, 7);
       c->blocker = p.scene.Create(scene::Shape::Group);
       p.scene.SetBlocksPresses(c->blocker, true);
       p.scene.SetShown(c->blocker, false);
@@ -45,6 +46,7 @@ TEST_F(PlatformTest, PressEndGoesToTheObjectWherePressBegan) {
   platform.PressEnd(1, {400, 300});
   platform.PressEnd(1, {400, 300});
   EXPECT_EQ(content->target.events, (std::vector<char>{'b', 'e'}));
+  EXPECT_EQ(content->target.tags, (std::vector<int>{7, 7})) << "both with the object's tag";
 }
 
 TEST_F(PlatformTest, ShownBlockerKeepsPressesFromObjects) {

@@ -125,8 +125,8 @@ TEST(SceneGraph, CopiesCarryTheTemplateAsItIsAtThatMoment) {
 }
 
 struct NoPress : scene::PressHandler {
-  void PressBegin(scene::Vec2) override {}
-  void PressEnd(scene::Vec2) override {}
+  void PressBegin(int, scene::Vec2) override {}
+  void PressEnd(int, scene::Vec2) override {}
 };
 
 // Handlers set out of slot order, carried by copies, and gone with their object.
@@ -137,16 +137,20 @@ TEST(SceneGraph, PressHandlersBelongToTheirObject) {
   const Handle target = g.Create(Shape::PressTarget, button);
   const Handle plain = g.Create(Shape::PressTarget);
   const Handle late = g.Create(Shape::PressTarget);
-  g.SetPressHandler(late, &third);
-  g.SetPressHandler(target, &first);
+  g.SetPressHandler(late, &third, 3);
+  g.SetPressHandler(target, &first, 1);
   const Handle copy = g.Instantiate(button, scene::kNone);
   const Handle copied_target = g.FirstChild(copy);
-  g.SetPressHandler(target, &second);
+  g.SetPressHandler(target, &second, 2);
 
   EXPECT_EQ(g.GetPressHandler(plain), nullptr);
+  EXPECT_EQ(g.PressTag(plain), 0);
   EXPECT_EQ(g.GetPressHandler(late), &third);
+  EXPECT_EQ(g.PressTag(late), 3);
   EXPECT_EQ(g.GetPressHandler(target), &second);
+  EXPECT_EQ(g.PressTag(target), 2);
   EXPECT_EQ(g.GetPressHandler(copied_target), &first) << "a copy takes the handler the template had then";
+  EXPECT_EQ(g.PressTag(copied_target), 1) << "and its tag";
   g.Destroy(copy);
   EXPECT_EQ(g.GetPressHandler(copied_target), nullptr);
   EXPECT_EQ(g.GetPressHandler(late), &third);

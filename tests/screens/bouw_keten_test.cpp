@@ -77,16 +77,15 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   // disc to the last corner disc.
   std::array<bool, 811> genoemd{};
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto* handler = dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(n, 3)));
-    ASSERT_NE(handler, nullptr) << n;
-    ASSERT_GE(handler->SN, 1);
-    ASSERT_LE(handler->SN, AantalStrepen);
-    EXPECT_FALSE(genoemd[handler->SN]) << handler->SN;
-    genoemd[handler->SN] = true;
+    ASSERT_NE(dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(n, 3))), nullptr) << n;
+    const int SN = g.PressTag(spel.Stuk(n, 3));
+    ASSERT_GE(SN, 1);
+    ASSERT_LE(SN, AantalStrepen);
+    EXPECT_FALSE(genoemd[SN]) << SN;
+    genoemd[SN] = true;
   }
-  const auto* laatste = dynamic_cast<const StreepActie*>(g.GetPressHandler(spel.Stuk(AantalStrepen, 3)));
-  EXPECT_EQ(laatste->BS1, 180);
-  EXPECT_EQ(laatste->BS2, 272);
+  EXPECT_EQ(g.PressTag(spel.Stuk(AantalStrepen, 3)), AantalStrepen);
+  EXPECT_EQ(DeTopologie().StreepSchijven[AantalStrepen], (std::array<int, 2>{180, 272}));
   EXPECT_EQ(o.Hint().Streng().StreepKleur, 0);
   for (int x : o.Hint().Streng().StreepKleurArray) EXPECT_EQ(x, 0);
 }

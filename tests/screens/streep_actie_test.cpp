@@ -74,6 +74,18 @@ TEST_F(StreepActieTest, TwelveFramesOfASixtiethAreNotATap) {
   EXPECT_EQ(Stand(500), 1);
 }
 
+TEST_F(StreepActieTest, PressesOnTwoLinesAtOnceKeepTheirOwnBeginnings) {
+  Bouw({});
+  spel.platform.PressBegin(0, spel.Stuk(500, 3), {10, 10});
+  spel.platform.clock.Advance(0.15);
+  spel.platform.PressBegin(1, spel.Stuk(400, 3), {300, 300});
+  spel.platform.PressEnd(0, {10, 10});  // 0.15 s where it began: a tap
+  spel.platform.clock.Advance(0.1);
+  spel.platform.PressEnd(1, {300, 300});  // 0.1 s where it began: a tap
+  EXPECT_EQ(Stand(500), 1);
+  EXPECT_EQ(Stand(400), 1);
+}
+
 TEST_F(StreepActieTest, PressesDuringTheBuildCountForNothing) {
   spel.Start();
   LegKleinBord(spel.Bord(), {{1, 1}}, {6});

@@ -74,15 +74,20 @@ TEST_F(Strepen, VisibilityFollowsTheSavedState) {
   }
 }
 
-TEST_F(Strepen, EachPressTargetCarriesTheHandlerOfItsLine) {
+TEST_F(Strepen, EachPressTargetTellsTheOneHandlerItsLine) {
   Bouw({});
-  const Topologie& t = DeTopologie();
+  spel.Frames(3);  // taps count once the build has ended
+  const scene::PressHandler* handler = g().GetPressHandler(spel.Stuk(1, 3));
+  ASSERT_NE(dynamic_cast<const StreepActie*>(handler), nullptr);
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto* handler = dynamic_cast<const StreepActie*>(g().GetPressHandler(spel.Stuk(n, 3)));
-    ASSERT_NE(handler, nullptr) << n;
-    EXPECT_EQ(handler->SN, n);
-    EXPECT_EQ(handler->BS1, t.StreepSchijven[n][0]);
-    EXPECT_EQ(handler->BS2, t.StreepSchijven[n][1]);
+    EXPECT_EQ(g().GetPressHandler(spel.Stuk(n, 3)), handler) << n;
+    EXPECT_EQ(g().PressTag(spel.Stuk(n, 3)), n);
+    // A tap on the target changes its line and no other.
+    spel.Tik(n);
+    ASSERT_EQ(spel.Bord().SpeelWaarden[n], 1) << n;
+    int getikt = 0;
+    for (int m = 1; m <= AantalStrepen; ++m) getikt += spel.Bord().SpeelWaarden[m] != 0 ? 1 : 0;
+    ASSERT_EQ(getikt, n) << n;
   }
 }
 
