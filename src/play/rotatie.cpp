@@ -16,6 +16,8 @@ void Rotatie::Update() {
   // Angles turn counter-clockwise here, so these signs carry the ball's camera-facing side
   // along with the finger: right on screen for a finger moving right, up for one moving up.
   for (const scene::Touch& t : touches) {
+    // A finger at rest turns nothing, and leaves the page nothing to draw again.
+    if (t.movement.x == 0 && t.movement.y == 0) continue;
     platform_.scene.RotateWorld(bal_, ReferentieCamera->Up(), 0.2F * t.movement.x);
     platform_.scene.RotateWorld(bal_, ReferentieCamera->Right(), -0.2F * t.movement.y);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "lib/spel_op_bal.h"
@@ -42,6 +43,14 @@ TEST_F(RotatieTest, NoTouchChangesNothing) {
   EXPECT_EQ(voor.y, na.y);
   EXPECT_EQ(voor.z, na.z);
   EXPECT_EQ(Fov(), 50);
+}
+
+TEST_F(RotatieTest, AFingerHeldStillLeavesTheSceneAsItWas) {
+  Frame({});
+  const std::uint64_t voor = spel.platform.scene.ChangeCount();
+  Frame({{1, {300, 300}, {0, 0}}});
+  // Nothing for the page to draw again while the finger rests.
+  EXPECT_EQ(spel.platform.scene.ChangeCount(), voor);
 }
 
 TEST_F(RotatieTest, TheSideFacingTheCameraFollowsTheFinger) {

@@ -131,6 +131,20 @@ test("the page paints the game's name before the WebAssembly runs, and the canva
   await game.page.context().close();
 });
 
+test("a finger held still on the ball runs frames but draws nothing again", async () => {
+  const game = await watchedGame();
+  await game.closeExplanation();
+  await game.touch("touchStart", [[195, 500]]);
+  await game.frames(2);
+  const pictures = await game.probe("pictures");
+  const before = await callbacks(game);
+  await game.frames(5);
+  assert.ok((await callbacks(game)) - before >= 5, "a finger down keeps the frames coming");
+  assert.equal(await game.probe("pictures"), pictures, "the resting finger changed nothing to draw");
+  await game.touch("touchEnd", []);
+  await game.page.context().close();
+});
+
 test("while a finger turns the ball it is drawn coarser, and once the ball rests it is drawn in full", async () => {
   const game = await watchedGame();
   await game.closeExplanation();
