@@ -397,6 +397,64 @@ async function floor(browser, profile) {
   return interval;
 }
 
+// What the browser's rasteriser charges on the phone's canvas, as the slope between a small
+// and a large drawing, each timed to a read of one pixel: per triangle (of about one pixel
+// each, so that the pixels cost nothing) and per covered pixel (whole-canvas quads, one
+// colour, no depth test). Which of the two a cheaper picture should save follows from these.
+async function rasterCharges(browser) {
+  const context = await browser.newContext(PROFILES.phone);
+  const page = await context.newPage();
+  await page.setContent("<canvas style='position:fixed;inset:0;width:100vw;height:100vh'></canvas>");
+  const charges = await page.evaluate(() => {
+    const canvas = document.querySelector("canvas");
+    canvas.width = innerWidth * devicePixelRatio;
+    canvas.height = innerHeight * devicePixelRatio;
+    const gl = canvas.getContext("webgl2", {alpha: false, antialias: false});
+    const program = (vertex) => {
+      const p = gl.createProgram();
+      const fragment = "#version 300 es\nprecision mediump float; out vec4 c; void main() { c = vec4(0.2, 0.4, 0.8, 1.0); }";
+      for (const [type, text] of [[gl.VERTEX_SHADER, `#version 300 es\n${vertex}`], [gl.FRAGMENT_SHADER, fragment]]) {
+        const shader = gl.createShader(type);
+        gl.shaderSource(shader, text);
+        gl.compileShader(shader);
+        gl.attachShader(p, shader);
+      }
+      gl.linkProgram(p);
+      return p;
+    };
+    const tiny = program(`void main() {
+      float i = float(gl_VertexID / 3);
+      vec2 at = vec2(fract(i * 0.618034), fract(i * 0.0137)) * 1.8 - 0.9;
+      int corner = gl_VertexID % 3;
+      gl_Position = vec4(at + vec2(corner == 1 ? 0.002 : 0.0, corner == 2 ? 0.001 : 0.0), 0.0, 1.0);
+    }`);
+    const whole = program(`void main() {
+      int k = gl_VertexID;
+      gl_Position = vec4(k == 1 || k == 3 || k == 4 ? 1.0 : -1.0, k >= 2 && k != 3 ? 1.0 : -1.0, 0.0, 1.0);
+    }`);
+    const pixel = new Uint8Array(4);
+    const timed = (draw) => {
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      const start = performance.now();
+      draw();
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      return performance.now() - start;
+    };
+    const middle = (draw) => [...Array(9)].map(() => timed(draw)).sort((a, b) => a - b)[4];
+    const triangles = 40000, layers = 8;
+    gl.useProgram(tiny);
+    const perTriangle = (middle(() => gl.drawArrays(gl.TRIANGLES, 0, 3 * triangles)) -
+                         middle(() => gl.drawArrays(gl.TRIANGLES, 0, 3))) / (triangles - 1);
+    gl.useProgram(whole);
+    const quads = (n) => () => { for (let i = 0; i < n; i++) gl.drawArrays(gl.TRIANGLES, 0, 6); };
+    const perPixel = (middle(quads(layers)) - middle(quads(1))) / ((layers - 1) * canvas.width * canvas.height);
+    return {triangle: perTriangle * 1000, pixel: perPixel * 1e6};
+  });
+  await context.close();
+  return charges;
+}
+
 const nativeFolder = process.argv[2];
 if (nativeFolder) nativeRows(nativeFolder);
 const payload = payloadRow();
@@ -451,9 +509,13 @@ try {
   site.server.close();
   note("an empty canvas");
   const empty = {phone: await floor(browser, "phone"), desktop: await floor(browser, "desktop")};
+  note("the rasteriser's charges");
+  const charges = await rasterCharges(browser);
   row("tap to painted (median of 6)", ms(play.phone.tap), ms(play.desktop.tap), "under 20 ms phone, 10 ms desktop");
   row("4× CPU slowdown: tap to painted (median of 6)", ms(slowTap.tap));
   row("empty-canvas frame interval (the floor)", ms(empty.phone), ms(empty.desktop));
+  row("rasteriser's charge: per triangle, per covered pixel (flat colour)",
+      `${charges.triangle.toFixed(2)} µs, ${charges.pixel.toFixed(1)} ns`);
   row("frame interval while turning (median)", ms(play.phone.interval), ms(play.desktop.interval), "within 1.5× the floor");
   row("C++ per frame while turning (mean: all, the game's own)", `${ms(play.phone.work, 2)}, ${ms(play.phone.game, 2)}`,
       `${ms(play.desktop.work, 2)}, ${ms(play.desktop.game, 2)}`);
