@@ -43,8 +43,12 @@ void Widgets::SetUsable(WidgetHandle button, bool usable) {
 
 void Widgets::Bind(WidgetHandle button, Callback<void()> operation) { at(button).operation = std::move(operation); }
 
+bool Widgets::Pressable(WidgetHandle button) const {
+  return Visible(button) && at(button).usable && static_cast<bool>(at(button).operation);
+}
+
 bool Widgets::Press(WidgetHandle button) {
-  if (!Visible(button) || !at(button).usable || !at(button).operation) return false;
+  if (!Pressable(button)) return false;
   // The operation may clear the widgets (a scene reload is deferred, but be safe anyway).
   const Callback<void()> operation = at(button).operation;
   operation();

@@ -26,7 +26,9 @@ class Widgets {
   void SetUsable(WidgetHandle button, bool usable);
   bool Usable(WidgetHandle button) const { return at(button).usable; }
   void Bind(WidgetHandle button, Callback<void()> operation);
-  // A press on a button: runs its operation when the button is on screen and usable.
+  // Whether a press on the button would run its operation: it is on screen, usable and bound.
+  bool Pressable(WidgetHandle button) const;
+  // A press on a button: runs its operation when the button is pressable.
   bool Press(WidgetHandle button);
 
   void SetText(WidgetHandle w, std::string text);

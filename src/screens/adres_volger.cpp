@@ -38,6 +38,10 @@ void AdresVolger::BijStart() {
   }
 }
 
+scene::WidgetHandle AdresVolger::WegTerug() const {
+  return platform_.widgets.Pressable(BlijfKnop) ? BlijfKnop : scene::kNoWidget;
+}
+
 void AdresVolger::Volg() {
   if (std::optional<std::string> gegeven = platform_.device.TakeGivenAddress()) Besluit(*gegeven);
 }

@@ -19,6 +19,10 @@ class AdresVolger {
   // Every frame after: the address the player gave since, if any.
   void Volg();
 
+  // While the question is asked, the way back Escape presses: keep playing, which changes
+  // nothing; otherwise none.
+  scene::WidgetHandle WegTerug() const;
+
   // The question over everything, its label and answers, and the note over the top.
   scene::WidgetHandle VraagCanvas = scene::kNoWidget, VraagText = scene::kNoWidget, BlijfKnop = scene::kNoWidget,
                       GaKnop = scene::kNoWidget;

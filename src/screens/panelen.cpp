@@ -109,3 +109,10 @@ void Panelen::StapKnoppenBruikbaar(bool terug, bool vooruit) {
   platform_.widgets.SetUsable(OngedaanKnop_, terug);
   platform_.widgets.SetUsable(OpnieuwKnop_, vooruit);
 }
+
+scene::WidgetHandle Panelen::WegTerug() const {
+  for (const Widget terug : {TerugText_, TerugNaarSpelText_, TavrinTerugText_, SpelLijstTerug_}) {
+    if (platform_.widgets.Pressable(terug)) return terug;
+  }
+  return scene::kNoWidget;
+}

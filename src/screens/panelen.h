@@ -50,6 +50,9 @@ class Panelen {
   void NaarWinkelPagina();
   void NaarPrivacyPolicy();
   void NaarTavrinSpel(int TavrinNr);
+  // What Escape presses: the open panel's way back, so that it does just what that button
+  // does; none while no panel is open or its way back takes no press.
+  Widget WegTerug() const;
 
   // The colour scheme, stored and marked. The first start stores blue and answers true (the
   // explanation is to open), with the button panel hidden under it; a stored scheme no button

@@ -171,10 +171,14 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
   return inhoud;
 }
 
+namespace {
+// The browser builds carry no type information to ask; every scene such a platform holds is
+// this one.
+SpelSceneInhoud* Inhoud(const scene::Platform& platform) { return static_cast<SpelSceneInhoud*>(platform.Content()); }
+}  // namespace
+
 SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
-  // The browser builds carry no type information to ask; every scene such a platform holds
-  // is this one.
-  auto* inhoud = static_cast<SpelSceneInhoud*>(platform.Content());
+  SpelSceneInhoud* inhoud = Inhoud(platform);
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
 }
 
@@ -189,6 +193,16 @@ const BordBeeld* Spel::Beeld() const {
 bool Spel::BordNeemtTikken() const {
   const SpelOpzet* opzet = Opzet();
   return opzet != nullptr && opzet->BouwKlaar();
+}
+
+scene::WidgetHandle Spel::WegTerug() const {
+  const SpelSceneInhoud* inhoud = Inhoud(platform);
+  if (inhoud == nullptr) return scene::kNoWidget;
+  if (inhoud->adres) {
+    const scene::WidgetHandle blijf = inhoud->adres->WegTerug();
+    if (blijf != scene::kNoWidget) return blijf;
+  }
+  return inhoud->panelen.WegTerug();
 }
 
 void Spel::Start() {

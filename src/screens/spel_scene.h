@@ -33,6 +33,9 @@ class Spel {
   const BordBeeld* Beeld() const;
   // Whether the current scene's board takes taps: its build has ended.
   bool BordNeemtTikken() const;
+  // The button Escape presses: the way back of the question an address asks, which stands
+  // over every other panel, else the open panel's; none when nothing is open.
+  scene::WidgetHandle WegTerug() const;
 
   scene::Platform platform;
   OpslagSpellen voortgang;

@@ -140,3 +140,43 @@ TEST(Opening, LaterStartsOpenNoExplanation) {
 }
 
 }  // namespace
+
+struct WegTerugGeval {
+  std::vector<const char*> knoppen;  // pressed in turn, by their scene names
+  const char* adres;                 // then given as the page's address, or null
+  const char* weg_terug;             // what Escape presses then, or "" for nothing
+};
+
+// What Escape presses on each panel: its way back, the address's question over them all, and
+// nothing over the game.
+TEST(MenuFlow, EscapePressesTheOpenPanelsWayBack) {
+  const WegTerugGeval gevallen[] = {
+      {{}, nullptr, ""},
+      {{"MenuKnop"}, nullptr, "TerugText"},
+      {{"MenuKnop", "TavrinKnopText"}, nullptr, "TavrinTerugText"},
+      {{"MenuKnop", "TavrinKnopText", "TavrinTerugText", "TerugText"}, nullptr, ""},
+      {{"MenuKnop", "LijstKnop"}, nullptr, "SpelLijstTerug"},
+      {{"MenuKnop", "LijstKnop", "SpelLijstUitleg"}, nullptr, "TerugNaarSpelText"},
+      {{"MenuKnop", "LijstKnop", "SpelLijstUitleg", "TerugNaarSpelText"}, nullptr, "SpelLijstTerug"},
+      {{}, "#30", "AdresBlijfKnop"},
+      {{"MenuKnop", "LijstKnop"}, "#30", "AdresBlijfKnop"},
+  };
+  for (const WegTerugGeval& g : gevallen) {
+    SchermenOpBal spel;
+    // A line drawn, so that an address asks before it opens.
+    spel.store.Write("StandStatus5", 1);
+    spel.BouwLatereStart();
+    std::string pad;
+    for (const char* knop : g.knoppen) {
+      pad += std::string(knop) + " ";
+      ASSERT_TRUE(spel.DrukOp(knop)) << pad;
+    }
+    if (g.adres != nullptr) {
+      spel.device.GiveAddress(g.adres);
+      spel.Frames(1);
+      pad += g.adres;
+    }
+    const scene::WidgetHandle weg = spel.spel.WegTerug();
+    EXPECT_EQ(weg == scene::kNoWidget ? "" : spel.platform.widgets.Name(weg), g.weg_terug) << pad;
+  }
+}

@@ -31,22 +31,14 @@ EM_JS(void, js_keyboard_listen, (), {
   // The cursor shows for the keyboard's focus, not for a click on the ball.
   board.addEventListener("focus", () => Module._quorbel_board_focus(board.matches(":focus-visible") ? 1 : 0));
   board.addEventListener("blur", () => Module._quorbel_board_focus(0));
-  // Escape presses the open panel's way back, so it does just what that button does; the
-  // question an address asks comes first, since it stands over every other panel, and its way
-  // back is to keep playing, which changes nothing.
-  const ways_back = {AdresVraagCanvas: "AdresBlijfKnop", MenuCanvas: "TerugText", StartUitlegCanvas: "TerugNaarSpelText",
-                     TavrinSpellenCanvas: "TavrinTerugText", SpelLijstCanvas: "SpelLijstTerug"};
+  // Escape clicks the button the game names as the way back, so it does just what a click on
+  // that button does.
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Escape") return;
-    for (const panel of Object.keys(ways_back)) {
-      const open = document.getElementById("w-" + panel);
-      const back = document.getElementById("w-" + ways_back[panel]);
-      if (open && !open.hidden && back && !back.hidden && !back.disabled) {
-        event.preventDefault();
-        back.click();
-        return;
-      }
-    }
+    const back = Module.widgetElements && Module.widgetElements[Module._quorbel_way_back()];
+    if (!back) return;
+    event.preventDefault();
+    back.click();
   });
 });
 
@@ -110,6 +102,12 @@ void KeyboardInput::Sync(int scene) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_key(int key) {
   if (WebGame* game = RunningGame()) game->keys.Key(key);
+}
+
+// The slot of the widget Escape presses, or -1.
+extern "C" EMSCRIPTEN_KEEPALIVE int quorbel_way_back() {
+  const WebGame* game = RunningGame();
+  return game == nullptr ? -1 : game->spel.WegTerug().Index();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_board_focus(int keyboard) {
