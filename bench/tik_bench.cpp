@@ -15,7 +15,7 @@ namespace {
 void Bouw(SpelOpBal& spel) {
   spel.StartEnBouw();
   spel.Wacht(2.6);
-  spel.Druk(spel.Opzet().Panelen().TerugNaarSpelText());
+  spel.Druk(spel.Panelen().TerugNaarSpelText());
 }
 
 // A line outside the answer with a number on both sides, so a tap recolours two discs.

@@ -190,6 +190,11 @@ const BordBeeld* Spel::Beeld() const {
   return opzet == nullptr ? nullptr : &opzet->Beeld();
 }
 
+const Panelen* Spel::Panelen() const {
+  const SpelSceneInhoud* inhoud = Inhoud(platform);
+  return inhoud == nullptr ? nullptr : &inhoud->panelen;
+}
+
 bool Spel::BordNeemtTikken() const {
   const SpelOpzet* opzet = Opzet();
   return opzet != nullptr && opzet->BouwKlaar();

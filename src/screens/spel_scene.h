@@ -4,6 +4,7 @@
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/bord_beeld.h"
+#include "screens/panelen.h"
 
 class SpelOpzet;
 
@@ -31,6 +32,8 @@ class Spel {
   SpelOpzet* Opzet() const { return HuidigeSpelOpzet(platform); }
   // The current scene's ball and how the board shows on it; none while no scene plays.
   const BordBeeld* Beeld() const;
+  // The current scene's widgets and the way between its panels; none while no scene plays.
+  const ::Panelen* Panelen() const;
   // Whether the current scene's board takes taps: its build has ended.
   bool BordNeemtTikken() const;
   // The button Escape presses: the way back of the question an address asks, which stands

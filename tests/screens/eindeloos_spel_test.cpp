@@ -39,8 +39,8 @@ struct EindeloosSpelTest : ::testing::Test {
     ASSERT_EQ(spel.Bord().FoutTeller, 0);
   }
   void OpenLijst() {
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().LijstKnop()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().LijstKnop()));
   }
   void VerwachtPuzzel(int nummer) {
     const GeneratorUitkomst verwacht = GenereerPuzzel(nummer);
@@ -90,7 +90,7 @@ TEST_F(EindeloosSpelTest, WhileTheRecordIsMadeTheSceneSaysSoAndBuildsNothing) {
   StartOp(60);
   EXPECT_FALSE(spel.spel.BordNeemtTikken());
   EXPECT_EQ(Melding(), "Making puzzle 60\u2026");
-  EXPECT_FALSE(spel.platform.widgets.Visible(spel.Opzet().Panelen().HintKnop()));
+  EXPECT_FALSE(spel.platform.widgets.Visible(spel.Panelen().HintKnop()));
   // Nothing moves while it waits, so the page asks for no frames.
   EXPECT_TRUE(std::isinf(spel.platform.NextFrameIn()));
 
@@ -140,9 +140,9 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
     b.StartEnBouw();
     ASSERT_TRUE(b.spel.BordNeemtTikken());
     if (g.verder) {
-      b.Druk(b.Opzet().Panelen().MenuKnop());
-      b.Druk(b.Opzet().Panelen().LijstKnop());
-      ASSERT_TRUE(b.Druk(b.Opzet().Panelen().SpelLijstNummers()[9]));
+      b.Druk(b.Panelen().MenuKnop());
+      b.Druk(b.Panelen().LijstKnop());
+      ASSERT_TRUE(b.Druk(b.Panelen().SpelLijstNummers()[9]));
       b.HerlaadEnBouw();
     }
     b.Tik(1);
@@ -245,15 +245,15 @@ namespace {
 
 TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCountsTheSolvedOnes) {
   const auto meer = [this] {
-    spel.Druk(spel.Opzet().Panelen().MenuKnop());
-    spel.Druk(spel.Opzet().Panelen().LijstKnop());
-    return spel.platform.widgets.Text(spel.Opzet().Panelen().SpelLijstMeer());
+    spel.Druk(spel.Panelen().MenuKnop());
+    spel.Druk(spel.Panelen().LijstKnop());
+    return spel.platform.widgets.Text(spel.Panelen().SpelLijstMeer());
   };
   // A colour stored: a later start, with no explanation over the menu.
   spel.store.Write("SchermKleur", 3);
   StartOp(5);
   EXPECT_EQ(meer(), "MORE PUZZLES: 53\nsolved: 0");
-  spel.Druk(spel.Opzet().Panelen().SpelLijstMeer());
+  spel.Druk(spel.Panelen().SpelLijstMeer());
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.Bord().SpelNummer, 53);
 
@@ -266,7 +266,7 @@ TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCou
   spel.Voortgang().GaNaarSpel(7);
   spel.HerlaadEnBouw();
   EXPECT_EQ(meer(), "MORE PUZZLES: 54\nsolved: 1");
-  spel.Druk(spel.Opzet().Panelen().SpelLijstMeer());
+  spel.Druk(spel.Panelen().SpelLijstMeer());
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.Bord().SpelNummer, 54);
 }
@@ -289,7 +289,7 @@ TEST_F(EindeloosSpelTest, AGeneratedPuzzleSolvedAgainAfterAnotherCountsOnceAndTh
   spel.Voortgang().HerstartSpel();
   spel.HerlaadEnBouw();
   OpenLijst();
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[7]));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[7]));
   spel.HerlaadEnBouw();
   // A reload of the page: a new game on the same store.
   SpelOpBal herladen;
@@ -322,11 +322,11 @@ TEST_F(EindeloosSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextN
     s.store.Write("GemaaktHoogste", g.hoogste);
     s.store.Write("NummerSpel", 5);
     s.StartEnBouw();
-    s.Druk(s.Opzet().Panelen().MenuKnop());
-    s.Druk(s.Opzet().Panelen().LijstKnop());
+    s.Druk(s.Panelen().MenuKnop());
+    s.Druk(s.Panelen().LijstKnop());
     const scene::Widgets& w = s.platform.widgets;
-    EXPECT_EQ(w.Text(s.Opzet().Panelen().SpelLijstMeer()), g.meer) << g.hoogste;
-    const scene::WidgetHandle nieuw = s.Opzet().Panelen().SpelLijstNieuw();
+    EXPECT_EQ(w.Text(s.Panelen().SpelLijstMeer()), g.meer) << g.hoogste;
+    const scene::WidgetHandle nieuw = s.Panelen().SpelLijstNieuw();
     EXPECT_EQ(w.Visible(nieuw) ? w.Text(nieuw) : "", g.nieuw) << g.hoogste;
   }
 
@@ -334,13 +334,13 @@ TEST_F(EindeloosSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextN
   spel.store.Write("SchermKleur", 3);
   StartOp(60);
   OpenLijst();
-  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().Panelen().SpelLijstNieuw()), "NEW PUZZLE: 61");
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNieuw()));
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Panelen().SpelLijstNieuw()), "NEW PUZZLE: 61");
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNieuw()));
   spel.HerlaadEnBouw();
   VerwachtPuzzel(61);
   OpenLijst();
-  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().Panelen().SpelLijstMeer()), "MORE PUZZLES: 61\nsolved: 0");
-  EXPECT_EQ(spel.platform.widgets.Text(spel.Opzet().Panelen().SpelLijstNieuw()), "NEW PUZZLE: 62");
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Panelen().SpelLijstMeer()), "MORE PUZZLES: 61\nsolved: 0");
+  EXPECT_EQ(spel.platform.widgets.Text(spel.Panelen().SpelLijstNieuw()), "NEW PUZZLE: 62");
 }
 
 }  // namespace

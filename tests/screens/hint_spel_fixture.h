@@ -7,13 +7,13 @@
 
 struct HintSpel : SpelOpBal {
   void BouwMet(std::initializer_list<int> antwoord);
-  void Hint() { Druk(Opzet().Panelen().HintKnop()); }
+  void Hint() { Druk(Panelen().HintKnop()); }
   int Stand(int lijn) { return Bord().SpeelWaarden[lijn]; }
   int Opgeslagen(int lijn) const { return store.Read(OpslagSpellen::StandSleutel(lijn)); }
   bool Geblokkeerd() { return platform.scene.Shown(Beeld().BlokkadeVoorgrond()); }
   bool KnoppenBruikbaar() {
-    return platform.widgets.Usable(Opzet().Panelen().HintKnop()) &&
-           platform.widgets.Usable(Opzet().Panelen().MenuKnop());
+    return platform.widgets.Usable(Panelen().HintKnop()) &&
+           platform.widgets.Usable(Panelen().MenuKnop());
   }
   // Long enough for the longest turning phase and a correction's blinking.
   void WachtOpHint() { Wacht(80 * 0.05 + 1.8 + 0.5); }

@@ -102,7 +102,7 @@ TEST_F(HintAnimatie, BrokenOffBeforeItsLastStepAHintLeavesLineAndStoreAsTheyWere
   EXPECT_FALSE(spel.store.Has(OpslagSpellen::StandSleutel(kO)));
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
-  EXPECT_FALSE(spel.Druk(spel.Opzet().Panelen().HintKnop()));
+  EXPECT_FALSE(spel.Druk(spel.Panelen().HintKnop()));
 }
 
 TEST_F(HintAnimatie, ASearchThatFindsNothingGivesTheButtonsBackAtOnce) {

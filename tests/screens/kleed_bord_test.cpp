@@ -45,8 +45,8 @@ TEST_F(KleedBord, SetsTheViewForPlay) {
   EXPECT_EQ(achtergrond.x, 0);
   EXPECT_EQ(achtergrond.y, 1);
   EXPECT_EQ(achtergrond.z, 0);
-  EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().Panelen().MenuKnop()));
-  EXPECT_TRUE(spel.platform.widgets.Visible(spel.Opzet().Panelen().HintKnop()));
+  EXPECT_TRUE(spel.platform.widgets.Visible(spel.Panelen().MenuKnop()));
+  EXPECT_TRUE(spel.platform.widgets.Visible(spel.Panelen().HintKnop()));
   EXPECT_FALSE(spel.platform.scene.Shown(spel.Beeld().BlokkadeVoorgrond()));
   EXPECT_TRUE(spel.spel.BordNeemtTikken());
 }

@@ -17,7 +17,7 @@ std::vector<std::string> Adressen(std::initializer_list<std::size_t> indices) {
 TEST(OutsideLinks, OwnPageAndPrivacyOpenTheirAddresses) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
   ASSERT_TRUE(spel.DrukOp("WinkelKnop"));
   ASSERT_TRUE(spel.DrukOp("PrivacyKnop"));
   EXPECT_EQ(spel.device.Opened(), Adressen({0, 1}));
@@ -26,8 +26,8 @@ TEST(OutsideLinks, OwnPageAndPrivacyOpenTheirAddresses) {
 TEST(OutsideLinks, EachGameButtonOpensThatGamesPage) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TavrinKnopText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TavrinKnopText()));
   for (int n = 1; n <= 9; ++n) ASSERT_TRUE(spel.DrukOp("TavrinSpel" + std::to_string(n)));
   EXPECT_EQ(spel.device.Opened(), Adressen({2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }

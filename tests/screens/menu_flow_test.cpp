@@ -130,7 +130,7 @@ TEST(Opening, LaterStartsOpenNoExplanation) {
     SchermenOpBal spel;
     spel.BouwLatereStart();
     if (*knop != '\0') {
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
       ASSERT_TRUE(spel.DrukOp(knop));
       spel.HerlaadEnBouw();
     }

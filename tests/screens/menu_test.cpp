@@ -25,7 +25,7 @@ TEST_P(Menu, ShowsNumberProgressAndTheRightHeading) {
   device.SetLanguageTag(g.taal);
   BouwLatereStart();
   ZetStand(g.spel, g.basis, g.fouten);
-  ASSERT_TRUE(Druk(Opzet().Panelen().MenuKnop()));
+  ASSERT_TRUE(Druk(Panelen().MenuKnop()));
 
   SpelOpzet& o = Opzet();
   EXPECT_EQ(Nu(), kMenu);

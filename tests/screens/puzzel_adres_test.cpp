@@ -123,8 +123,8 @@ TEST(PuzzelAdres, TheAddressFollowsNextPreviousAndTheList) {
   AdresSpel spel;
   spel.Bouw(false);
   const auto uitMenu = [&spel](scene::WidgetHandle (Panelen::*knop)() const) {
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-    ASSERT_TRUE(spel.Druk((spel.Opzet().Panelen().*knop)()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk((spel.Panelen().*knop)()));
     spel.HerlaadEnBouw();
   };
   uitMenu(&Panelen::VolgendSpelText);
@@ -133,7 +133,7 @@ TEST(PuzzelAdres, TheAddressFollowsNextPreviousAndTheList) {
   uitMenu(&Panelen::VorigSpelText);
   EXPECT_EQ(spel.device.Address(), "#6");
   uitMenu(&Panelen::LijstKnop);
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[44]));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[44]));
   spel.HerlaadEnBouw();
   EXPECT_EQ(spel.device.Address(), "#44");
 }

@@ -73,7 +73,7 @@ TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
   ASSERT_EQ(spel.Bord().SpelNummer, 1);
   // The explanation of the first start opens and is closed, as a player would.
   spel.Wacht(2.6);
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugNaarSpelText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
 
   const AntwoordRij antwoord = spel.Bord().AntwoordWaarden;
   std::vector<int> juist;
@@ -125,7 +125,7 @@ TEST_F(SpeelPuzzel, FromAnEmptyStoreToSolvedAndBackSolvedAfterAReload) {
 TEST_F(SpeelPuzzel, AHalfDoneBoardComesBackAsItWasLeft) {
   spel.StartEnBouw();
   spel.Wacht(2.6);
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugNaarSpelText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
   std::vector<int> juist;
   std::vector<int> anders;
   for (int n = 1; n <= AantalStrepen; ++n) (spel.Bord().AntwoordWaarden[n] == 1 ? juist : anders).push_back(n);

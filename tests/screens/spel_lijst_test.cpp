@@ -27,13 +27,13 @@ struct LijstSpel : SchermenOpBal {
     }
   }
   void OpenLijst() {
-    ASSERT_TRUE(Druk(Opzet().Panelen().MenuKnop()));
-    ASSERT_TRUE(Druk(Opzet().Panelen().LijstKnop()));
+    ASSERT_TRUE(Druk(Panelen().MenuKnop()));
+    ASSERT_TRUE(Druk(Panelen().LijstKnop()));
   }
   std::vector<int> Aangevinkt() const {
     std::vector<int> nummers;
     for (int n = 1; n <= AantalPuzzels; ++n) {
-      if (Getoond(Opzet().Panelen().SpelLijstVinkjes()[n])) nummers.push_back(n);
+      if (Getoond(Panelen().SpelLijstVinkjes()[n])) nummers.push_back(n);
     }
     return nummers;
   }
@@ -44,19 +44,19 @@ TEST(SpelLijst, OpensFromTheMenuAndGoesBackToIt) {
   spel.store.Write("NummerSpel", 9);
   spel.BouwLatereStart();
   spel.OpenLijst();
-  EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
+  EXPECT_TRUE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
   EXPECT_EQ(spel.Nu(), (Scherm{false, false, false, false, 6}));
-  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstTitel()), "Choose a puzzle");
-  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().LijstKnop()), "ALL\nPUZZLES");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().SpelLijstTitel()), "Choose a puzzle");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().LijstKnop()), "ALL\nPUZZLES");
   for (int n = 1; n <= AantalPuzzels; ++n) {
-    EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstNummers()[n]), std::to_string(n));
-    const scene::Rgba kleur = spel.platform.widgets.Colour(spel.Opzet().Panelen().SpelLijstNummers()[n]);
+    EXPECT_EQ(spel.Opschrift(spel.Panelen().SpelLijstNummers()[n]), std::to_string(n));
+    const scene::Rgba kleur = spel.platform.widgets.Colour(spel.Panelen().SpelLijstNummers()[n]);
     EXPECT_EQ(kleur == scene::Rgba{}, n != 9) << n;
   }
   EXPECT_TRUE(spel.Aangevinkt().empty());
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstTerug()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstTerug()));
   EXPECT_EQ(spel.Nu(), kMenu);
-  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
 }
 
 TEST(SpelLijst, GoingToThirtySevenLoadsItClean) {
@@ -65,7 +65,7 @@ TEST(SpelLijst, GoingToThirtySevenLoadsItClean) {
   spel.BouwLatereStart();
   for (const int lijn : {3, 40, 41, 500}) spel.Tik(lijn);
   spel.OpenLijst();
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[37]));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[37]));
   EXPECT_EQ(spel.store.Keys(), (std::vector<std::string>{"NummerSpel", "SchermKleur"}));
   spel.HerlaadEnBouw();
 
@@ -81,7 +81,7 @@ TEST(SpelLijst, GoingToThirtySevenLoadsItClean) {
     EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(n, 1))) << n;
   }
   EXPECT_EQ(spel.Nu(), kSpel);
-  EXPECT_FALSE(spel.platform.widgets.Usable(spel.Opzet().Panelen().OngedaanKnop()));
+  EXPECT_FALSE(spel.platform.widgets.Usable(spel.Panelen().OngedaanKnop()));
 }
 
 TEST(SpelLijst, TheCurrentPuzzlesNumberGoesBackToItsBoardAsItIs) {
@@ -90,12 +90,12 @@ TEST(SpelLijst, TheCurrentPuzzlesNumberGoesBackToItsBoardAsItIs) {
   spel.BouwLatereStart();
   spel.Tik(40);
   spel.OpenLijst();
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[4]));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[4]));
   EXPECT_FALSE(spel.platform.ReloadRequested());
   EXPECT_EQ(spel.Nu(), kSpel);
-  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
   EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(40)), LijnStand::Dik);
-  EXPECT_TRUE(spel.Druk(spel.Opzet().Panelen().OngedaanKnop()));
+  EXPECT_TRUE(spel.Druk(spel.Panelen().OngedaanKnop()));
 }
 
 TEST(SpelLijst, TapsAndAHintMarkTheirPuzzlesAndTheMarksOutliveEveryChange) {
@@ -106,26 +106,26 @@ TEST(SpelLijst, TapsAndAHintMarkTheirPuzzlesAndTheMarksOutliveEveryChange) {
   EXPECT_TRUE(spel.Voortgang().IsOpgelost(1));
   EXPECT_EQ(spel.store.Read("OpgelostLaag"), 1);
 
-  spel.Druk(spel.Opzet().Panelen().MenuKnop());
-  spel.Druk(spel.Opzet().Panelen().VorigSpelText());  // to 52
+  spel.Druk(spel.Panelen().MenuKnop());
+  spel.Druk(spel.Panelen().VorigSpelText());  // to 52
   spel.HerlaadEnBouw();
   ASSERT_EQ(spel.Bord().SpelNummer, 52);
   spel.SluitAndereUit();
   spel.TekenAntwoord(1);
   ASSERT_EQ(spel.Bord().FoutTeller, 1);
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().HintKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().HintKnop()));
   spel.Wacht(8);
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_EQ(spel.store.Read("OpgelostHoog"), 1 << 25);
 
-  spel.Druk(spel.Opzet().Panelen().MenuKnop());
-  spel.Druk(spel.Opzet().Panelen().VolgendSpelText());  // to 1
+  spel.Druk(spel.Panelen().MenuKnop());
+  spel.Druk(spel.Panelen().VolgendSpelText());  // to 1
   spel.HerlaadEnBouw();
-  spel.Druk(spel.Opzet().Panelen().MenuKnop());
-  spel.Druk(spel.Opzet().Panelen().VolgendSpelText());  // to 2
+  spel.Druk(spel.Panelen().MenuKnop());
+  spel.Druk(spel.Panelen().VolgendSpelText());  // to 2
   spel.HerlaadEnBouw();
-  spel.Druk(spel.Opzet().Panelen().MenuKnop());
-  spel.Druk(spel.Opzet().Panelen().HerstartSpelKnop());
+  spel.Druk(spel.Panelen().MenuKnop());
+  spel.Druk(spel.Panelen().HerstartSpelKnop());
   spel.HerlaadEnBouw();
   ASSERT_EQ(spel.Bord().SpelNummer, 2);
   spel.OpenLijst();
@@ -151,29 +151,29 @@ TEST(SpelLijst, HowToPlayShowsTheExplanationAndComesBackToTheList) {
     spel.device.SetLanguageTag(taal);
     spel.BouwLatereStart();
     spel.OpenLijst();
-    const std::string naam = spel.Opschrift(spel.Opzet().Panelen().SpelLijstUitleg());
+    const std::string naam = spel.Opschrift(spel.Panelen().SpelLijstUitleg());
     EXPECT_EQ(naam, Tekst(TekstSleutel::SpelLijstUitleg, TaalVanCode(taal)));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstUitleg()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstUitleg()));
     EXPECT_EQ(spel.Nu(), kUitleg);
-    EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
-    EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().UitlegText()), Tekst(TekstSleutel::Welkom, TaalVanCode(taal)));
-    EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().DetailUitlegText()),
+    EXPECT_FALSE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
+    EXPECT_EQ(spel.Opschrift(spel.Panelen().UitlegText()), Tekst(TekstSleutel::Welkom, TaalVanCode(taal)));
+    EXPECT_EQ(spel.Opschrift(spel.Panelen().DetailUitlegText()),
               Tekst(TekstSleutel::Regels, TaalVanCode(taal)));
-    EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().TerugNaarSpelText()),
+    EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugNaarSpelText()),
               Tekst(TekstSleutel::TerugNaarLijst, TaalVanCode(taal)));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugNaarSpelText()));
-    EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
+    EXPECT_TRUE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
     EXPECT_EQ(spel.Nu(), (Scherm{false, false, false, false, 6}));
     // Back through the list and the menu to the game, whose explanation is the first start's again.
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstTerug()));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugText()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstTerug()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
     EXPECT_EQ(spel.Nu(), kSpel);
     spel.Opzet().PresenteerUitleg();
-    EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().TerugNaarSpelText()),
+    EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugNaarSpelText()),
               Tekst(TekstSleutel::TerugNaarSpel, TaalVanCode(taal)));
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugNaarSpelText()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
     EXPECT_EQ(spel.Nu(), kSpel);
-    EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstCanvas()));
+    EXPECT_FALSE(spel.Getoond(spel.Panelen().SpelLijstCanvas()));
   }
 }
 

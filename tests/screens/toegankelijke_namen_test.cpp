@@ -38,7 +38,7 @@ TEST(ToegankelijkeNamen, EveryButtonHasANameInEveryLanguage) {
     SchermenOpBal spel;
     spel.device.SetLanguageTag(tag);
     spel.BouwLatereStart();
-    ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
     const scene::Widgets& w = spel.platform.widgets;
     for (std::int32_t i = 0; i < w.Count(); ++i) {
       const scene::WidgetHandle h = w.At(i);

@@ -61,7 +61,7 @@ TEST_F(Toetsen, SpaceChangesTheLineAsATapDoes) {
   EXPECT_EQ(spel.Bord().FoutTeller, ander.Bord().FoutTeller);
   EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(lijn)), 1);
   EXPECT_EQ(toetsen.Uitspraak(), "thick");
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().SpeelWaarden[lijn], LijnStand::Dun);
 
   spel.platform.scene.SetShown(spel.Beeld().BlokkadeVoorgrond(), true);
@@ -104,7 +104,7 @@ TEST_F(Toetsen, PlusAndMinusZoomAsAPinchWithinItsRange) {
 }
 
 TEST_F(Toetsen, NoKeyPlaysBehindAPanel) {
-  spel.Druk(spel.Opzet().Panelen().MenuKnop());
+  spel.Druk(spel.Panelen().MenuKnop());
   EXPECT_FALSE(Druk(Toets::Op));
   EXPECT_FALSE(Druk(Toets::Wissel));
   EXPECT_EQ(spel.Bord().SpeelWaarden, SchermenOpBal().Bord().SpeelWaarden);
@@ -120,9 +120,9 @@ TEST_F(Toetsen, AHintTurnsTheBallAlone) {
   SchermenOpBal ander;
   ander.BouwLatereStart();
   ander.platform.scene.SetLocalRotation(ander.Beeld().Centrum(), spel.platform.scene.LocalRotation(spel.Beeld().Centrum()));
-  spel.Druk(spel.Opzet().Panelen().HintKnop());
-  ander.Druk(ander.Opzet().Panelen().HintKnop());
-  ASSERT_FALSE(spel.platform.widgets.Usable(spel.Opzet().Panelen().HintKnop()));
+  spel.Druk(spel.Panelen().HintKnop());
+  ander.Druk(ander.Panelen().HintKnop());
+  ASSERT_FALSE(spel.platform.widgets.Usable(spel.Panelen().HintKnop()));
   const int lijn = toetsen.CursorLijn();
   EXPECT_FALSE(Druk(Toets::Links));
   EXPECT_EQ(toetsen.CursorLijn(), lijn);
@@ -149,10 +149,10 @@ TEST_F(Toetsen, TheNextOpenNumberAndBack) {
 
 TEST_F(Toetsen, AHintsEndIsSaidAndTakesTheCursor) {
   toetsen.Focus(true);
-  spel.Druk(spel.Opzet().Panelen().HintKnop());
-  toetsen.NaKnop(spel.Opzet().Panelen().HintKnop());
+  spel.Druk(spel.Panelen().HintKnop());
+  toetsen.NaKnop(spel.Panelen().HintKnop());
   Kijk();
-  for (int i = 0; i < 600 && !spel.platform.widgets.Usable(spel.Opzet().Panelen().HintKnop()); ++i) {
+  for (int i = 0; i < 600 && !spel.platform.widgets.Usable(spel.Panelen().HintKnop()); ++i) {
     spel.Frames(1);
     Kijk();
   }
@@ -200,7 +200,7 @@ TEST_F(Toetsen, PuzzleOneSolvedByKeysAlone) {
   // Every thin line hidden: the solved look.
   for (int lijn = 1; lijn <= AantalStrepen; ++lijn) EXPECT_FALSE(spel.Zichtbaar(spel.Stuk(lijn, 0))) << lijn;
   // The last step undone takes back the last line.
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().FoutTeller, 1);
   RecordProperty("KeyPresses", toetsen_gedrukt);
 }

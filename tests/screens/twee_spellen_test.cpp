@@ -18,7 +18,7 @@ TEST(TweeSpellen, TapsHintsAndAReloadInOneLeaveTheOtherAlone) {
   const scene::MemoryStore b_opslag = b.store;
 
   for (const int lijn : {1, 2, 3, 400, 400}) a.Tik(lijn);
-  a.Druk(a.Opzet().Panelen().HintKnop());
+  a.Druk(a.Panelen().HintKnop());
   a.Wacht(8);
   a.platform.RequestReload();
   a.HerlaadEnBouw();

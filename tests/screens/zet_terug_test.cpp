@@ -23,19 +23,19 @@ struct ZetSpel : SchermenOpBal {
       case Stap::TikA: Tik(a); return;
       case Stap::TikB: Tik(b); return;
       case Stap::Hint:
-        ASSERT_TRUE(Druk(Opzet().Panelen().HintKnop()));
+        ASSERT_TRUE(Druk(Panelen().HintKnop()));
         Wacht(8);
         return;
       case Stap::Terug:
-        Druk(Opzet().Panelen().OngedaanKnop());
+        Druk(Panelen().OngedaanKnop());
         return;
       case Stap::Vooruit:
-        Druk(Opzet().Panelen().OpnieuwKnop());
+        Druk(Panelen().OpnieuwKnop());
         return;
     }
   }
-  bool KanTerug() const { return platform.widgets.Usable(Opzet().Panelen().OngedaanKnop()); }
-  bool KanVooruit() const { return platform.widgets.Usable(Opzet().Panelen().OpnieuwKnop()); }
+  bool KanTerug() const { return platform.widgets.Usable(Panelen().OngedaanKnop()); }
+  bool KanVooruit() const { return platform.widgets.Usable(Panelen().OpnieuwKnop()); }
   // The line as the board, the store and its pieces all show it.
   void VerwachtLijn(int lijn, int stand) {
     EXPECT_EQ(Bord().SpeelWaarden[lijn], stand) << lijn;
@@ -98,19 +98,19 @@ TEST(ZetKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
   spel.Tik(spel.b);
   ASSERT_TRUE(spel.KanTerug());
 
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().HintKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().HintKnop()));
   EXPECT_FALSE(spel.KanTerug());
   spel.Frames(3);
-  EXPECT_FALSE(spel.Druk(spel.Opzet().Panelen().OngedaanKnop()));
+  EXPECT_FALSE(spel.Druk(spel.Panelen().OngedaanKnop()));
   spel.Opzet().MaakOngedaan();  // as a key might, mid-hint: refused all the same
   EXPECT_EQ(spel.Bord().SpeelWaarden[spel.b], LijnStand::Dik);
   spel.Wacht(8);
   EXPECT_TRUE(spel.KanTerug());
 
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-  EXPECT_FALSE(spel.Druk(spel.Opzet().Panelen().OngedaanKnop()));
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugText()));
-  EXPECT_TRUE(spel.Druk(spel.Opzet().Panelen().OngedaanKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  EXPECT_FALSE(spel.Druk(spel.Panelen().OngedaanKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
+  EXPECT_TRUE(spel.Druk(spel.Panelen().OngedaanKnop()));
   EXPECT_EQ(spel.Bord().SpeelWaarden[spel.b], LijnStand::Dik);
 }
 
@@ -118,11 +118,11 @@ TEST(ZetKnoppen, HiddenUntilTheBoardIsBuilt) {
   SchermenOpBal spel;
   spel.store.Write("SchermKleur", 3);
   spel.Start();
-  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().OngedaanKnop()));
-  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().OpnieuwKnop()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().OngedaanKnop()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().OpnieuwKnop()));
   spel.Frames(7);
-  EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().OngedaanKnop()));
-  EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().OpnieuwKnop()));
+  EXPECT_TRUE(spel.Getoond(spel.Panelen().OngedaanKnop()));
+  EXPECT_TRUE(spel.Getoond(spel.Panelen().OpnieuwKnop()));
 }
 
 // Every line's pieces as its state says and every number shown: the look of an unsolved board.
@@ -175,23 +175,23 @@ TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
   ASSERT_TRUE(spel.KanTerug());
 
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().FoutTeller, 1);
   spel.VerwachtLijn(laatste, LijnStand::Dun);
   VerwachtOpen(spel);
   EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 
-  spel.Druk(spel.Opzet().Panelen().OpnieuwKnop());
+  spel.Druk(spel.Panelen().OpnieuwKnop());
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
   spel.VerwachtLijn(laatste, LijnStand::Dik);
   VerwachtOpgelost(spel);
   EXPECT_FALSE(spel.platform.scene.PressesBlocked());
 
   // The menu closes a solved board: no more steps until it is opened again.
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().TerugText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
   EXPECT_FALSE(spel.KanTerug());
-  EXPECT_FALSE(spel.Druk(spel.Opzet().Panelen().OngedaanKnop()));
+  EXPECT_FALSE(spel.Druk(spel.Panelen().OngedaanKnop()));
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
 }
 
@@ -209,13 +209,13 @@ TEST(ZetKnoppen, TapsKeepTheSolvedLookUndoAndRedoShowTheState) {
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(spel.a, 0)));
   EXPECT_TRUE(spel.Zichtbaar(spel.Stuk(spel.a, 2)));
 
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   spel.VerwachtLijn(spel.b, LijnStand::Punt);
   VerwachtOpen(spel);
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
   VerwachtOpgelost(spel);
-  spel.Druk(spel.Opzet().Panelen().OpnieuwKnop());
+  spel.Druk(spel.Panelen().OpnieuwKnop());
   spel.VerwachtLijn(spel.a, LijnStand::Punt);
   VerwachtOpen(spel);
 }
@@ -239,8 +239,8 @@ void VerwachtStand(ZetSpel& spel, const Stand& verwacht) {
 }
 
 void Herstart(ZetSpel& spel) {
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().HerstartSpelKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().HerstartSpelKnop()));
   spel.HerlaadEnBouw();
 }
 
@@ -259,20 +259,20 @@ TEST(ZetKnoppen, ARestartIsOneStepThatUndoTakesBackWhole) {
   ASSERT_TRUE(spel.KanTerug());
   EXPECT_FALSE(spel.KanVooruit());
 
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   VerwachtStand(spel, voor);
   VerwachtOpen(spel);
   EXPECT_TRUE(spel.KanVooruit());
 
-  spel.Druk(spel.Opzet().Panelen().OpnieuwKnop());
+  spel.Druk(spel.Panelen().OpnieuwKnop());
   const Stand schoon = Lees(spel);
   EXPECT_EQ(schoon.lijnen, StandRij{});
   EXPECT_EQ(schoon.opgeslagen, StandRij{});
   EXPECT_EQ(schoon.fouten, spel.Bord().BasisFoutTeller);
   VerwachtOpen(spel);
 
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());  // the last tap before the restart: 401 back to thick
+  spel.Druk(spel.Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());  // the last tap before the restart: 401 back to thick
   spel.VerwachtLijn(401, LijnStand::Dik);
   spel.VerwachtLijn(spel.a, LijnStand::Dik);
 }
@@ -284,7 +284,7 @@ TEST(ZetKnoppen, ARestartOfASolvedBoardUndoneIsSolvedAgain) {
   LosOpMetTikken(spel);
   Herstart(spel);
   ASSERT_NE(spel.Bord().FoutTeller, 0);
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
   VerwachtOpgelost(spel);
   EXPECT_FALSE(spel.platform.scene.PressesBlocked());
@@ -307,39 +307,39 @@ TEST_P(ZetWeg, OnlyTheSameBoardKeepsTheHistory) {
   ZetSpel spel;
   spel.Tik(spel.a);
   spel.Tik(400);
-  spel.Druk(spel.Opzet().Panelen().OngedaanKnop());
-  const auto opzetten = [&spel] { return spel.Opzet().Panelen().OngedaanKnop(); };
+  spel.Druk(spel.Panelen().OngedaanKnop());
+  const auto opzetten = [&spel] { return spel.Panelen().OngedaanKnop(); };
   switch (g.weg) {
     case Weg::Volgend:
     case Weg::Vorig:
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Opzet().Panelen().VolgendSpelText()
-                                                  : spel.Opzet().Panelen().VorigSpelText()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Panelen().VolgendSpelText()
+                                                  : spel.Panelen().VorigSpelText()));
       spel.HerlaadEnBouw();
       ASSERT_NE(spel.Bord().SpelNummer, 1);
       EXPECT_FALSE(spel.platform.widgets.Usable(opzetten()));
       // And back to the first puzzle, which starts clean.
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Opzet().Panelen().VorigSpelText()
-                                                  : spel.Opzet().Panelen().VolgendSpelText()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+      ASSERT_TRUE(spel.Druk(g.weg == Weg::Volgend ? spel.Panelen().VorigSpelText()
+                                                  : spel.Panelen().VolgendSpelText()));
       break;
     case Weg::Lijst:
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().LijstKnop()));
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[9]));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().LijstKnop()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[9]));
       spel.HerlaadEnBouw();
       ASSERT_EQ(spel.Bord().SpelNummer, 9);
       EXPECT_FALSE(spel.platform.widgets.Usable(opzetten()));
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().MenuKnop()));
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().LijstKnop()));
-      ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstNummers()[1]));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().LijstKnop()));
+      ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstNummers()[1]));
       break;
     case Weg::Pagina: {
       SpelOpBal pagina(spel);
       pagina.StartEnBouw();
       EXPECT_EQ(pagina.Bord().SpeelWaarden[spel.a], LijnStand::Dik);
-      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Opzet().Panelen().OngedaanKnop()));
-      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Opzet().Panelen().OpnieuwKnop()));
+      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Panelen().OngedaanKnop()));
+      EXPECT_FALSE(pagina.platform.widgets.Usable(pagina.Panelen().OpnieuwKnop()));
       return;
     }
     case Weg::Scene:
@@ -351,7 +351,7 @@ TEST_P(ZetWeg, OnlyTheSameBoardKeepsTheHistory) {
   EXPECT_EQ(spel.KanTerug(), g.houdt);
   EXPECT_EQ(spel.KanVooruit(), g.houdt);
   if (g.houdt) {
-    spel.Druk(spel.Opzet().Panelen().OpnieuwKnop());
+    spel.Druk(spel.Panelen().OpnieuwKnop());
     spel.VerwachtLijn(400, LijnStand::Dik);
   }
 }
@@ -385,7 +385,7 @@ TEST_P(ZetTabs, AnUndoNeverOverwritesAnotherTabsNewerChange) {
   b.StartEnBouw();
   // A's last step: 400 thin to thick; for a redo, taken back to thin first.
   a.Tik(400);
-  if (g.opnieuw) a.Druk(a.Opzet().Panelen().OngedaanKnop());
+  if (g.opnieuw) a.Druk(a.Panelen().OngedaanKnop());
   b.platform.RequestReload();
   b.HerlaadEnBouw();
   switch (g.ander) {
@@ -399,8 +399,8 @@ TEST_P(ZetTabs, AnUndoNeverOverwritesAnotherTabsNewerChange) {
       break;
     case Ander::AnderSpel:
       // Puzzle 2 comes with line 400 thin, as A's redo expects it.
-      ASSERT_TRUE(b.Druk(b.Opzet().Panelen().MenuKnop()));
-      ASSERT_TRUE(b.Druk(b.Opzet().Panelen().VolgendSpelText()));
+      ASSERT_TRUE(b.Druk(b.Panelen().MenuKnop()));
+      ASSERT_TRUE(b.Druk(b.Panelen().VolgendSpelText()));
       b.HerlaadEnBouw();
       break;
   }

@@ -403,7 +403,7 @@ std::string Speler::Stap(int soort) {
       if (hints == 0) Druk(o.Panelen().HintKnop());
       for (int h = 0; h < hints; ++h) {
         // A reload asked for before the step runs in its first frame.
-        Druk(spel_.Opzet().Panelen().HintKnop());
+        Druk(spel_.Panelen().HintKnop());
         for (int f = 0; f < 600 && spel_.platform.routines.Running() > 0; ++f) Frames(1);
       }
       return {};

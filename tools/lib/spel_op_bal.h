@@ -50,6 +50,7 @@ struct SpelOpBal {
 
   SpelOpzet& Opzet() const { return *spel.Opzet(); }
   const BordBeeld& Beeld() const { return *spel.Beeld(); }
+  const ::Panelen& Panelen() const { return *spel.Panelen(); }
   OpslagSpellen& Voortgang() { return spel.voortgang; }
   BordStand& Bord() { return spel.voortgang.Bord; }
   const BordStand& Bord() const { return spel.voortgang.Bord; }
