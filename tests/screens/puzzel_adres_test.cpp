@@ -45,6 +45,9 @@ const Geval kGevallen[] = {
     {"#0", false, 7, false, true},        {"#-4", true, 7, false, true},
     {"#1000001", false, 7, false, true},  {"#abc", true, 7, false, true},
     {"#12abc", false, 7, false, true},    {"#12abc", true, 7, false, true},
+    // The device's date is 2026-12-25: its puzzle opens, another day's is refused.
+    {"#20261225", false, 20261225, false, false}, {"#20261225", true, 7, true, false},
+    {"#20261224", false, 7, false, true},         {"#20261226", true, 7, false, true},
 };
 
 void Controleer(AdresSpel& spel, const Geval& g, const std::map<std::string, int>& ervoor) {

@@ -31,7 +31,7 @@ void DirecteGeneratie::Beantwoord(bool gelukt) {
 std::string DirecteGeneratie::Record(int nummer) {
   auto gevonden = gemaakt_.find(nummer);
   if (gevonden == gemaakt_.end()) {
-    if (nummer < EersteEindelozePuzzel || nummer > HoogsteEindelozePuzzel) return "";
+    if (!IsEindeloos(nummer)) return "";
     const GeneratorUitkomst uitkomst = GenereerPuzzel(nummer);
     gevonden = gemaakt_.emplace(nummer, uitkomst.Gelukt ? RecordTekst(uitkomst.Antwoord, uitkomst.Schijven) : "").first;
   }

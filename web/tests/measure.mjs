@@ -51,32 +51,41 @@ function nativeRows(folder) {
 
 // --- browser --------------------------------------------------------------------------------
 
-// Puzzles 53 onwards generated one after another by the page's worker, each timed from the
-// request to the answer.
-async function workerGeneration(browser, address, count = 10) {
+// Puzzles generated one after another by the page's worker, none kept, each timed from the
+// request to the answer: 53 onwards unless told which.
+async function workerGeneration(browser, address, numbers = Array.from({length: 10}, (_, i) => 53 + i)) {
   const context = await browser.newContext(PROFILES.phone);
   const page = await context.newPage();
   await page.goto(address);
-  const times = await page.evaluate((n) => new Promise((done, fail) => {
+  const times = await page.evaluate((asked) => new Promise((done, fail) => {
     const worker = new Worker("quorbel_worker.js");
     const taken = [];
-    let asked = performance.now();
+    let at = performance.now();
     worker.onerror = (e) => fail(new Error(e.message));
     worker.onmessage = ({data}) => {
       if (data.error) fail(new Error(data.error));
-      taken.push(performance.now() - asked);
-      if (taken.length === n) {
+      taken.push(performance.now() - at);
+      if (taken.length === asked.length) {
         worker.terminate();
         done(taken);
       } else {
-        asked = performance.now();
-        worker.postMessage({number: 53 + taken.length});
+        at = performance.now();
+        worker.postMessage({number: asked[taken.length]});
       }
     };
-    worker.postMessage({number: 53});
-  }), count);
+    worker.postMessage({number: asked[0]});
+  }), numbers);
   await context.close();
-  return {median: median(times), worst: Math.max(...times), count};
+  return {median: median(times), worst: Math.max(...times), count: numbers.length};
+}
+
+// The numbers of the days' puzzles from today on: each date's digits.
+function comingDays(count) {
+  const days = [];
+  for (const day = new Date(); days.length < count; day.setDate(day.getDate() + 1)) {
+    days.push(day.getFullYear() * 10000 + (day.getMonth() + 1) * 100 + day.getDate());
+  }
+  return days;
 }
 
 // Next at N, from the tap to N + 1 built, with N + 1 made ahead or cold: for cold runs the
@@ -496,6 +505,13 @@ try {
   const made = await workerGeneration(browser, release.address);
   row(`puzzle generation in the worker, 53 onwards (median, worst of ${made.count})`,
       `${ms(made.median, 0)}, ${ms(made.worst, 0)}`);
+  const days = await workerGeneration(browser, release.address, comingDays(60));
+  row(`the day's puzzle made cold in the worker, the next ${days.count} days (median, worst)`,
+      `${ms(days.median, 0)}, ${ms(days.worst, 0)}`, "", "under 1 s, 3 s");
+  note("a link to a generated puzzle not kept");
+  const linked = await loads(browser, "phone", `${release.address}#5000`);
+  row(`navigation to playable at a link to a generated puzzle not kept (median of ${LOADS})`, ms(linked.playable, 0), "",
+      "under 1.5 s");
   row("next at N to N + 1 built, made ahead (median of 5)", ms(await nextPuzzle(browser, release.address, false), 0), "",
       "under 300 ms");
   row("next at N to N + 1 built, cold (median of 5)", ms(await nextPuzzle(browser, release.address, true), 0), "",
