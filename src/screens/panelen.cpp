@@ -88,6 +88,8 @@ void Panelen::Maak() {
   // Their captions, with the numbers, come as the list opens.
   SpelLijstMeer_ = Knop(w, SpelLijstCanvas_, "SpelLijstMeer", Tekst(TekstSleutel::MeerGemaakt, taal));
   SpelLijstNieuw_ = Knop(w, SpelLijstCanvas_, "SpelLijstNieuw", Tekst(TekstSleutel::NieuwGemaakt, taal));
+  SpelLijstVandaag_ = Knop(w, SpelLijstCanvas_, "SpelLijstVandaag", Tekst(TekstSleutel::VandaagPuzzel, taal));
+  SpelLijstVandaagVinkje_ = w.Create(WidgetKind::Image, SpelLijstVandaag_, "SpelLijstVandaagVinkje");
   SpelLijstUitleg_ = Knop(w, SpelLijstCanvas_, "SpelLijstUitleg", Tekst(TekstSleutel::SpelLijstUitleg, taal));
   SpelLijstDelen_ = Knop(w, SpelLijstCanvas_, "SpelLijstDelen", Tekst(TekstSleutel::Delen, taal));
   SpelLijstTerug_ = Knop(w, SpelLijstCanvas_, "SpelLijstTerug", "");

@@ -5,6 +5,7 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
+#include "screens/teksten.h"
 
 // The panels: every widget of the game scene and the way between them — the button panel,
 // the menu, the explanation, more games, the colour markers, the links, the puzzle list. It
@@ -116,9 +117,14 @@ class Panelen {
   Widget SpelLijstUitleg() const { return SpelLijstUitleg_; }
   Widget SpelLijstDelen() const { return SpelLijstDelen_; }
   Widget SpelLijstGedeeld() const { return SpelLijstGedeeld_; }
+  // The list's way to the puzzle of the day, with its date, its tick once solved and the runs
+  // of days; not shown while the device's clock is outside the dates we number.
+  Widget SpelLijstVandaag() const { return SpelLijstVandaag_; }
+  Widget SpelLijstVandaagVinkje() const { return SpelLijstVandaagVinkje_; }
 
  private:
   void ToonDuim(int k);
+  void ToonVandaag(const OpslagSpellen& voortgang, Taal taal);
 
   scene::Platform& platform_;
   int SchermKleur_ = 0;
@@ -133,6 +139,6 @@ class Panelen {
   Widget TavrinSpellenCanvas_, TavrinTerugText_;
   std::array<Widget, 9> TavrinSpelKnoppen_{};
   Widget SpelLijstCanvas_, SpelLijstTitel_, SpelLijstTerug_, SpelLijstMeer_, SpelLijstNieuw_, SpelLijstUitleg_,
-      SpelLijstDelen_, SpelLijstGedeeld_;
+      SpelLijstDelen_, SpelLijstGedeeld_, SpelLijstVandaag_, SpelLijstVandaagVinkje_;
   std::array<Widget, AantalPuzzels + 1> SpelLijstNummers_{}, SpelLijstVinkjes_{};
 };

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "puzzles/catalogus.h"
+#include "puzzles/dag_markeringen.h"
 #include "screens/panelen.h"
 #include "screens/teksten.h"
 #include "screens/uitspraken.h"
@@ -36,6 +37,28 @@ void Panelen::NaarSpelLijst(const OpslagSpellen& voortgang) {
   const int nieuw = voortgang.NieuwGemaakt();
   scherm.SetShown(SpelLijstNieuw_, nieuw != 0);
   if (nieuw != 0) scherm.SetText(SpelLijstNieuw_, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));
+  ToonVandaag(voortgang, taal);
+}
+
+// The date is asked again at every opening: the list may open after midnight, or after the
+// clock or the time zone changed.
+void Panelen::ToonVandaag(const OpslagSpellen& voortgang, Taal taal) {
+  scene::Widgets& scherm = platform_.widgets;
+  const int vandaag = VandaagsDag(platform_.device);
+  scherm.SetShown(SpelLijstVandaag_, vandaag != 0);
+  if (vandaag == 0) return;
+  const scene::LocalDate datum = platform_.device.Today();
+  const DagSeries series = voortgang.Dagen(vandaag);
+  const bool opgelost = voortgang.IsOpgelost(vandaag);
+  const bool huidig = vandaag == voortgang.Bord.SpelNummer;
+  const std::string regels[3] = {Tekst(TekstSleutel::VandaagPuzzel, taal), DatumTekst(datum.year, datum.month, datum.day, taal),
+                                 Tekst(TekstSleutel::DagSerie, taal) + std::to_string(series.Huidig) + " \u00b7 " +
+                                     Tekst(TekstSleutel::BesteSerie, taal) + std::to_string(series.Beste)};
+  scherm.SetText(SpelLijstVandaag_, regels[0] + "\n" + regels[1] + "\n" + regels[2]);
+  scherm.SetColour(SpelLijstVandaag_, huidig ? kHuidig : kAnder);
+  scherm.SetShown(SpelLijstVandaagVinkje_, opgelost);
+  scherm.SetAccessibleName(SpelLijstVandaag_, NaamLijstVandaag(regels[0] + ", " + regels[1], opgelost, huidig, taal) + ", " +
+                                                  regels[2]);
 }
 
 void Panelen::SluitSpelLijst() { platform_.widgets.SetShown(SpelLijstCanvas_, false); }

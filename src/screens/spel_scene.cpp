@@ -6,6 +6,7 @@
 #include "screens/panelen.h"
 #include "screens/spel_opzet.h"
 #include "play/rotatie.h"
+#include "puzzles/dag_markeringen.h"
 #include "puzzles/opslag_spellen.h"
 #include "screens/teksten.h"
 
@@ -124,6 +125,7 @@ void KoppelKnoppen(scene::Widgets& w, const Panelen& p, SpelOpzet& o) {
   for (int n = 1; n <= AantalPuzzels; ++n) w.Bind(p.SpelLijstNummers()[n], [&o, n] { o.KiesSpel(n); });
   w.Bind(p.SpelLijstMeer(), [&o] { o.KiesSpel(o.Voortgang().HoogsteGemaakt()); });
   w.Bind(p.SpelLijstNieuw(), [&o] { o.KiesSpel(o.Voortgang().NieuwGemaakt()); });
+  w.Bind(p.SpelLijstVandaag(), [&o] { o.KiesSpel(VandaagsDag(o.Omgeving().device)); });
   w.Bind(p.SpelLijstUitleg(), [&o] { o.UitlegVanLijst(); });
   w.Bind(p.SpelLijstDelen(), [&o] { o.DeelSpel(); });
   w.Bind(p.SpelLijstTerug(), [&o] { o.TerugVanSpelLijst(); });

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 42;
+constexpr std::size_t kSleutels = 45;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -390,7 +390,67 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Der Link konnte nicht kopiert werden",
      "Impossibile copiare il link",
      "The link could not be copied"},
+    // VandaagPuzzel
+    {"TODAY'S PUZZLE",
+     "PUZZEL VAN DE DAG",
+     "PUZZLE DU JOUR",
+     "PUZZLE DEL DÍA",
+     "PUZZLE DO DIA",
+     "RÄTSEL DES TAGES",
+     "PUZZLE DEL GIORNO",
+     "TODAY'S PUZZLE"},
+    // DagSerie
+    {"run ",
+     "reeks ",
+     "série ",
+     "racha ",
+     "série ",
+     "Serie ",
+     "serie ",
+     "run "},
+    // BesteSerie
+    {"best ",
+     "beste ",
+     "record ",
+     "récord ",
+     "recorde ",
+     "Rekord ",
+     "record ",
+     "best "},
 }};
+
+// The months of each language, and what it writes between the day and the month and between
+// the month and the year.
+constexpr std::array<std::array<const char*, 12>, kTalen> kMaanden = {{
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+     "December"},
+    {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober", "november",
+     "december"},
+    {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre",
+     "décembre"},
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre",
+     "diciembre"},
+    {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro", "novembro",
+     "dezembro"},
+    {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+     "Dezember"},
+    {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre",
+     "dicembre"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+     "December"},
+}};
+struct DatumVorm {
+  const char* NaDag;
+  const char* NaMaand;
+};
+constexpr std::array<DatumVorm, kTalen> kDatumVormen = {{{" ", " "},
+                                                          {" ", " "},
+                                                          {" ", " "},
+                                                          {" de ", " de "},
+                                                          {" de ", " de "},
+                                                          {". ", " "},
+                                                          {" ", " "},
+                                                          {" ", " "}}};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -434,4 +494,10 @@ Taal TaalVanCode(std::string_view tag) {
 
 const char* Tekst(TekstSleutel sleutel, Taal taal) {
   return kTeksten[static_cast<std::size_t>(sleutel)][static_cast<std::size_t>(taal)];
+}
+
+std::string DatumTekst(int jaar, int maand, int dag, Taal taal) {
+  const std::size_t t = static_cast<std::size_t>(taal);
+  return std::to_string(dag) + kDatumVormen[t].NaDag + kMaanden[t][static_cast<std::size_t>(maand - 1)] +
+         kDatumVormen[t].NaMaand + std::to_string(jaar);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // Every word the panels show, per text key and language. The menu and the explanation ask
@@ -61,6 +62,11 @@ enum class TekstSleutel {
   DeelTekst,
   LinkGekopieerd,
   LinkNietGekopieerd,
+  // The list's entry for the puzzle of the day (its date on the next line), and the runs of
+  // days solved in a row: the current one and the best (each followed by its length).
+  VandaagPuzzel,
+  DagSerie,
+  BesteSerie,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case
@@ -68,3 +74,6 @@ enum class TekstSleutel {
 Taal TaalVanCode(std::string_view tag);
 
 const char* Tekst(TekstSleutel sleutel, Taal taal);
+
+// A date as the language writes it out: "25 December 2026", "25. Dezember 2026".
+std::string DatumTekst(int jaar, int maand, int dag, Taal taal);

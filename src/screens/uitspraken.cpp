@@ -173,7 +173,11 @@ std::string ZegOpgelost(int nummer, Taal taal) { return Vul(T(Uitspraak::Opgelos
 std::string NaamBord(Taal taal) { return T(Uitspraak::Bord, taal); }
 
 std::string NaamLijstCel(int nummer, bool opgelost, bool huidig, Taal taal) {
-  std::string uit = Vul(T(Uitspraak::LijstCel, taal), nummer);
+  return NaamLijstVandaag(Vul(T(Uitspraak::LijstCel, taal), nummer), opgelost, huidig, taal);
+}
+
+std::string NaamLijstVandaag(const std::string& opschrift, bool opgelost, bool huidig, Taal taal) {
+  std::string uit = opschrift;
   if (opgelost) uit += T(Uitspraak::LijstOpgelost, taal);
   if (huidig) uit += T(Uitspraak::LijstHuidig, taal);
   return uit;

@@ -27,3 +27,5 @@ std::string ZegOpgelost(int nummer, Taal taal);
 std::string NaamBord(Taal taal);
 // A cell of the puzzle list: "Puzzle 12, solved", "Puzzle 13, current".
 std::string NaamLijstCel(int nummer, bool opgelost, bool huidig, Taal taal);
+// The list's entry for the puzzle of the day, named by `opschrift`, as a cell is.
+std::string NaamLijstVandaag(const std::string& opschrift, bool opgelost, bool huidig, Taal taal);

@@ -178,3 +178,60 @@ TEST(SpelLijst, HowToPlayShowsTheExplanationAndComesBackToTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// TODAY'S PUZZLE: the device's date in its language, the runs of days, a tap that plays the
+// day's puzzle through the wipe of a change of puzzle, and its tick once solved.
+TEST(SpelLijst, TodaysPuzzleShowsTheDateAndTheRunsAndPlaysTheDay) {
+  LijstSpel spel;
+  spel.store.Write("NummerSpel", 9);
+  spel.store.Write("StandStatus3", 1);
+  spel.device.SetToday({2027, 1, 2});
+  spel.BouwLatereStart();
+  // Solved the two days before, across the year's end.
+  spel.Opzet().Voortgang().GaNaarSpel(20261231);
+  spel.HerlaadEnBouw();
+  spel.TekenAntwoord();
+  spel.Opzet().Voortgang().GaNaarSpel(20270101);
+  spel.HerlaadEnBouw();
+  spel.TekenAntwoord();
+  spel.Opzet().Voortgang().GaNaarSpel(9);
+  spel.HerlaadEnBouw();
+  spel.Tik(3);
+  spel.OpenLijst();
+  const Panelen& p = spel.Opzet().Panelen();
+  ASSERT_TRUE(spel.Getoond(p.SpelLijstVandaag()));
+  EXPECT_EQ(spel.Opschrift(p.SpelLijstVandaag()), "TODAY'S PUZZLE\n2 January 2027\nrun 2 \u00b7 best 2");
+  EXPECT_FALSE(spel.Getoond(p.SpelLijstVandaagVinkje()));
+  EXPECT_TRUE(spel.platform.widgets.Colour(p.SpelLijstVandaag()) == scene::Rgba{});
+
+  ASSERT_TRUE(spel.Druk(p.SpelLijstVandaag()));
+  spel.HerlaadEnBouw();
+  ASSERT_EQ(spel.Bord().SpelNummer, 20270102);
+  EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(3)), 0) << "the change of puzzle wiped the lines";
+  spel.TekenAntwoord();
+  ASSERT_EQ(spel.Bord().FoutTeller, 0);
+  spel.OpenLijst();
+  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstVandaag()), "TODAY'S PUZZLE\n2 January 2027\nrun 3 \u00b7 best 3");
+  EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().SpelLijstVandaagVinkje()));
+  EXPECT_FALSE(spel.platform.widgets.Colour(spel.Opzet().Panelen().SpelLijstVandaag()) == scene::Rgba{}) << "on screen";
+}
+
+TEST(SpelLijst, TodaysPuzzleSpeaksTheDevicesLanguageAndHidesOutsideOurDates) {
+  LijstSpel spel;
+  spel.device.SetLanguageTag("de-AT");
+  spel.device.SetToday({2026, 3, 7});
+  spel.store.Write("NummerSpel", 9);
+  spel.BouwLatereStart();
+  spel.OpenLijst();
+  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstVandaag()),
+            "RÄTSEL DES TAGES\n7. März 2026\nSerie 0 \u00b7 Rekord 0");
+  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstTerug()));
+  // A clock that lost its date: no day's puzzle to offer.
+  spel.device.SetToday({1970, 1, 1});
+  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().LijstKnop()));
+  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstVandaag()));
+}
+
+}  // namespace

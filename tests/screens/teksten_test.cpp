@@ -118,7 +118,7 @@ TEST(Teksten, EveryTextOfEveryColumnIsExactlyTheGamesOwn) {
 TEST(Teksten, OurOwnTextsFillEveryColumn) {
   constexpr Taal kTalen[] = {Taal::Engels, Taal::Nederlands, Taal::Frans, Taal::Spaans,
                              Taal::Portugees, Taal::Duits, Taal::Italiaans, Taal::Overig};
-  for (int k = static_cast<int>(TekstSleutel::NietBewaard); k <= static_cast<int>(TekstSleutel::LinkNietGekopieerd); ++k) {
+  for (int k = static_cast<int>(TekstSleutel::NietBewaard); k <= static_cast<int>(TekstSleutel::BesteSerie); ++k) {
     const auto sleutel = static_cast<TekstSleutel>(k);
     for (const Taal taal : kTalen) {
       EXPECT_NE(std::string(Tekst(sleutel, taal)), "") << "key " << k << ", language " << static_cast<int>(taal);
@@ -129,6 +129,24 @@ TEST(Teksten, OurOwnTextsFillEveryColumn) {
   EXPECT_EQ(engels, "Progress will not be kept on this device.");
   for (const Taal taal : {Taal::Nederlands, Taal::Frans, Taal::Spaans, Taal::Portugees, Taal::Duits, Taal::Italiaans}) {
     EXPECT_NE(Tekst(TekstSleutel::NietBewaard, taal), engels) << "language " << static_cast<int>(taal);
+  }
+}
+
+struct DatumGeval {
+  Taal taal;
+  int jaar, maand, dag;
+  const char* tekst;
+};
+
+TEST(Teksten, ADateIsWrittenOutAsItsLanguageWritesIt) {
+  const DatumGeval gevallen[] = {
+      {Taal::Engels, 2026, 12, 25, "25 December 2026"},      {Taal::Nederlands, 2027, 1, 3, "3 januari 2027"},
+      {Taal::Frans, 2028, 2, 29, "29 février 2028"},         {Taal::Spaans, 2026, 9, 1, "1 de septiembre de 2026"},
+      {Taal::Portugees, 2026, 3, 14, "14 de março de 2026"}, {Taal::Duits, 2026, 3, 7, "7. März 2026"},
+      {Taal::Italiaans, 2026, 6, 30, "30 giugno 2026"},      {Taal::Overig, 2026, 5, 2, "2 May 2026"},
+  };
+  for (const DatumGeval& g : gevallen) {
+    EXPECT_EQ(DatumTekst(g.jaar, g.maand, g.dag, g.taal), g.tekst) << "language " << static_cast<int>(g.taal);
   }
 }
 
