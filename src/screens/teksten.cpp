@@ -420,8 +420,8 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
 }};
 
 // The months of each language, and what it writes between the day and the month and between
-// the month and the year.
-constexpr std::array<std::array<const char*, 12>, kTalen> kMaanden = {{
+// the month and the year; Overig writes English.
+constexpr std::array<std::array<const char*, 12>, kTalen - 1> kMaanden = {{
     {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
      "December"},
     {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober", "november",
@@ -436,21 +436,13 @@ constexpr std::array<std::array<const char*, 12>, kTalen> kMaanden = {{
      "Dezember"},
     {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre",
      "dicembre"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-     "December"},
 }};
 struct DatumVorm {
   const char* NaDag;
   const char* NaMaand;
 };
-constexpr std::array<DatumVorm, kTalen> kDatumVormen = {{{" ", " "},
-                                                          {" ", " "},
-                                                          {" ", " "},
-                                                          {" de ", " de "},
-                                                          {" de ", " de "},
-                                                          {". ", " "},
-                                                          {" ", " "},
-                                                          {" ", " "}}};
+constexpr std::array<DatumVorm, kTalen - 1> kDatumVormen = {
+    {{" ", " "}, {" ", " "}, {" ", " "}, {" de ", " de "}, {" de ", " de "}, {". ", " "}, {" ", " "}}};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -497,7 +489,7 @@ const char* Tekst(TekstSleutel sleutel, Taal taal) {
 }
 
 std::string DatumTekst(int jaar, int maand, int dag, Taal taal) {
-  const std::size_t t = static_cast<std::size_t>(taal);
+  const std::size_t t = static_cast<std::size_t>(taal == Taal::Overig ? Taal::Engels : taal);
   return std::to_string(dag) + kDatumVormen[t].NaDag + kMaanden[t][static_cast<std::size_t>(maand - 1)] +
          kDatumVormen[t].NaMaand + std::to_string(jaar);
 }

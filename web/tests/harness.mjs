@@ -55,6 +55,16 @@ export async function newPhone(browser, options = {}) {
   });
 }
 
+// The views a panel must fit: a small phone upright and on its side, and a desktop window.
+export const PANEL_VIEWS = [
+  {name: "360px", viewport: {width: 360, height: 740}},
+  {name: "landscape", viewport: {width: 740, height: 360}},
+  {name: "1280x800", viewport: {width: 1280, height: 800}, isMobile: false},
+];
+
+// Whether two boxes ({x, y, width, height}) share any point.
+export const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
 // `measure(pixels, width, height, arg)` run over a screenshot's RGBA pixels, decoded on a blank
 // page (the game's page takes images from its own site only); `measure` runs there, so it
 // sees nothing of this file.

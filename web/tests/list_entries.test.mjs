@@ -3,17 +3,9 @@
 // offered where neither works; each entry is on screen and clear of the rest at every view.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
+import {Game, PANEL_VIEWS, newPhone, overlap, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
-
-const VIEWS = [
-  {name: "360px", viewport: {width: 360, height: 740}},
-  {name: "landscape", viewport: {width: 740, height: 360}},
-  {name: "1280x800", viewport: {width: 1280, height: 800}, isMobile: false},
-];
-
-const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 async function openList(options, sharing = null) {
   const context = await newPhone(env.browser, options);
@@ -42,7 +34,7 @@ async function onScreenAndClear(game, id, viewport) {
   for (const other of await othersThan(game, id)) assert.ok(!overlap(box, other), `${id} clear of ${other.id}`);
 }
 
-for (const view of VIEWS) {
+for (const view of PANEL_VIEWS) {
   test(`at ${view.name}, HOW TO PLAY is on screen and opens the explanation, whose back button returns to the list`, async () => {
     const game = await openList({viewport: view.viewport, isMobile: view.isMobile ?? true});
     assert.equal(await game.page.locator("#w-SpelLijstUitleg").innerText(), "HOW TO PLAY");

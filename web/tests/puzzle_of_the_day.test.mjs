@@ -4,17 +4,9 @@
 // local one, so one moment is two days in two time zones.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
+import {Game, PANEL_VIEWS, newPhone, overlap, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
-
-const VIEWS = [
-  {name: "360px", viewport: {width: 360, height: 740}},
-  {name: "landscape", viewport: {width: 740, height: 360}},
-  {name: "1280x800", viewport: {width: 1280, height: 800}, isMobile: false},
-];
-
-const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 // The page opened at `moment` in `timezoneId`, its store holding `stored`, the list open.
 async function openList({moment = "2026-12-25T10:00:00Z", timezoneId = "Europe/Amsterdam", stored = {}, ...options} = {}) {
@@ -36,7 +28,7 @@ async function openList({moment = "2026-12-25T10:00:00Z", timezoneId = "Europe/A
 // 2026-12-25 is day 9855 from 2000-01-01: key 329, bit 15; the 23rd and 24th are bits 13 and 14.
 const SOLVED_23_TO_25 = {SchermKleur: "3", DagOpgelost329: String((1 << 13) | (1 << 14) | (1 << 15))};
 
-for (const [view, offered] of VIEWS.flatMap((v) => [[v, false], [v, true]])) {
+for (const [view, offered] of PANEL_VIEWS.flatMap((v) => [[v, false], [v, true]])) {
   const after = offered ? " beside NEW PUZZLE" : "";
   test(`at ${view.name}, TODAY'S PUZZLE${after} shows the date, its tick and the runs, on screen and clear of the rest`, async () => {
     const stored = offered ? {...SOLVED_23_TO_25, GemaaktHoogste: "60"} : SOLVED_23_TO_25;
