@@ -1,5 +1,6 @@
 // Generates the puzzles after the catalogue one by one, as a device does, and prints each
-// one's row and time, then the median and the worst.
+// one's row and time, then the median and the worst; between two days' numbers, the numbers
+// that are no date are passed over.
 //   meet_generatie [first number] [last number]
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   std::vector<double> tijden;
   std::printf("number  lines  discs   0  1  2  3  4  5  difficulty  attempts  chains      ms\n");
   for (int nummer = eerste; nummer <= laatste; ++nummer) {
+    if (!IsEindeloos(nummer)) continue;
     const auto begin = std::chrono::steady_clock::now();
     const GeneratorUitkomst u = GenereerPuzzel(nummer);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
