@@ -340,7 +340,8 @@ async function playing(browser, profile, address, slowdown = 1) {
     window.frameSamples = [];
     const sample = (time) => {
       window.frameSamples.push([time, Module._quorbel_test_frame_ms(), Module._quorbel_test_game_ms(),
-                                Module._quorbel_test_draw_calls(), Module._quorbel_test_triangles()]);
+                                Module._quorbel_test_draw_calls(), Module._quorbel_test_triangles(),
+                                Module._quorbel_test_pictures()]);
       if (!window.sampled) requestAnimationFrame(sample);
     };
     requestAnimationFrame(sample);
@@ -376,9 +377,12 @@ async function playing(browser, profile, address, slowdown = 1) {
   // The first samples are of the frames before the finger went down.
   const turning = samples.slice(3, -2);
   const gaps = turning.slice(1).map((s, i) => s[0] - turning[i][0]);
+  // What was drawn is read of the frames that drew: a frame that drew nothing still reports
+  // the drawing before it, which may be the picture at rest from before the finger came.
+  const drawn = turning.filter((s, i) => i > 0 && s[5] !== turning[i - 1][5]);
   return {
     tap: median(taps), interval: median(gaps), work: mean(turning.map((s) => s[1])), game: mean(turning.map((s) => s[2])),
-    draws: Math.max(...turning.map((s) => s[3])), triangles: Math.max(...turning.map((s) => s[4])),
+    draws: Math.max(...drawn.map((s) => s[3])), triangles: Math.max(...drawn.map((s) => s[4])),
   };
 }
 
