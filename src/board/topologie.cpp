@@ -7,6 +7,9 @@
 
 namespace {
 
+// Every number the tables hold is a disc's or a line's, well within a table entry.
+TopologieNummer Nr(int n) { return static_cast<TopologieNummer>(n); }
+
 bool DeeltZijde(const KleinDriehoek& a, const KleinDriehoek& b) {
   const int ha[3] = {a.Hoek1, a.Hoek2, a.Hoek3};
   const int hb[3] = {b.Hoek1, b.Hoek2, b.Hoek3};
@@ -19,8 +22,8 @@ void VulBuren(Topologie& t) {
   const auto& driehoeken = KleineDriehoeken();
   std::array<int, 273> aantal{};
   auto voegToe = [&](int a, int b) {
-    t.BurenArray[a][aantal[a]++] = b;
-    t.BurenArray[b][aantal[b]++] = a;
+    t.BurenArray[a][aantal[a]++] = Nr(b);
+    t.BurenArray[b][aantal[b]++] = Nr(a);
   };
   for (int d = 1; d <= 180; ++d) {
     for (int e = d + 1; e <= 180; ++e) {
@@ -67,14 +70,14 @@ void NummerStrepen(Topologie& t, StreepVan& streepVan) {
     for (int e : t.BurenArray[d]) {
       if (e <= d) continue;
       ++n;
-      t.StreepSchijven[n] = {d, e};
+      t.StreepSchijven[n] = {Nr(d), Nr(e)};
       streepVan.Zet(d, e, n);
       int gemeen[2] = {0, 0};
       int k = 0;
       for (int x : t.BurenArray[d]) {
         if (ZijnBuren(t, e, x)) gemeen[k++] = x;
       }
-      t.StreepEinden[n] = {gemeen[0], gemeen[1]};
+      t.StreepEinden[n] = {Nr(gemeen[0]), Nr(gemeen[1])};
     }
   }
 }
@@ -82,7 +85,7 @@ void NummerStrepen(Topologie& t, StreepVan& streepVan) {
 // Lines of a disc in order around it; `zijden` is 6 or 5.
 template <std::size_t N>
 void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
-               std::array<int, N>& lijnRij, std::array<int, N>& buitenRij) {
+               std::array<TopologieNummer, N>& lijnRij, std::array<TopologieNummer, N>& buitenRij) {
   // The lines of d, and for each the vertex discs it shares with its neighbours around d.
   // A pentagon's missing sixth line sorts last and is never reached.
   std::array<int, 6> lijnen{};
@@ -98,25 +101,25 @@ void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
     return s[0] == d ? s[1] : s[0];
   };
   auto delenHoekpunt = [&](int l1, int l2) { return ZijnBuren(t, ander(l1), ander(l2)); };
-  lijnRij[0] = lijnen[0];
+  lijnRij[0] = Nr(lijnen[0]);
   int laagste = 0;
   for (int i = 1; i < aantal; ++i) {
     if (delenHoekpunt(lijnen[0], lijnen[i]) && (laagste == 0 || lijnen[i] < laagste)) laagste = lijnen[i];
   }
-  lijnRij[1] = laagste;
+  lijnRij[1] = Nr(laagste);
   for (int k = 2; k < aantal; ++k) {
     for (int i = 0; i < aantal; ++i) {
       const int kandidaat = lijnen[i];
       if (kandidaat != lijnRij[k - 2] && kandidaat != lijnRij[k - 1] &&
           delenHoekpunt(lijnRij[k - 1], kandidaat)) {
-        lijnRij[k] = kandidaat;
+        lijnRij[k] = Nr(kandidaat);
         break;
       }
     }
   }
   for (int k = 0; k < aantal; ++k) {
     // Third line at the vertex (d, e1, e2): the line between e1 and e2.
-    buitenRij[k] = streepVan(ander(lijnRij[k]), ander(lijnRij[(k + 1) % aantal]));
+    buitenRij[k] = Nr(streepVan(ander(lijnRij[k]), ander(lijnRij[(k + 1) % aantal])));
   }
 }
 
@@ -134,7 +137,7 @@ Topologie Genereer() {
   for (int n = 1; n <= AantalStrepen; ++n) {
     const auto [d, e] = t.StreepSchijven[n];
     const auto [rb, lb] = t.StreepEinden[n];
-    t.BuurStreepArray[n] = {streepVan(d, rb), streepVan(e, rb), streepVan(d, lb), streepVan(e, lb)};
+    t.BuurStreepArray[n] = {Nr(streepVan(d, rb)), Nr(streepVan(e, rb)), Nr(streepVan(d, lb)), Nr(streepVan(e, lb))};
   }
   return t;
 }

@@ -258,7 +258,7 @@ class Zoeker {
     return Zet(n, static_cast<std::int8_t>(a.Pariteit ^ b.Pariteit));
   }
 
-  std::span<const int> StrepenVan(int d) const {
+  std::span<const TopologieNummer> StrepenVan(int d) const {
     if (d <= AantalZeshoeken) return topo_.SchijfStreepArray[d];
     return topo_.HoekStreepArray[d - AantalZeshoeken];
   }

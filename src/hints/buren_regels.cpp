@@ -17,7 +17,7 @@ HintDoel Hoekpunt(const RegelBord& b, int l1, int l2, int l3) {
   return {som == 3 ? kStreep : kPunt, lijn};
 }
 
-bool LijnVan(const std::array<int, 6>& rij, int lijn) { return std::find(rij.begin(), rij.end(), lijn) != rij.end(); }
+bool LijnVan(const std::array<TopologieNummer, 6>& rij, int lijn) { return std::find(rij.begin(), rij.end(), lijn) != rij.end(); }
 
 // The position in d of the line d shares with its hexagonal neighbour e.
 int PositieNaar(const RegelBord& b, int d, int e) {

@@ -12,7 +12,7 @@ namespace {
 const Topologie& T() { return DeTopologie(); }
 
 template <std::size_t N>
-std::vector<int> Rij(const std::array<int, N>& rij) {
+std::vector<int> Rij(const std::array<TopologieNummer, N>& rij) {
   return std::vector<int>(rij.begin(), rij.end());
 }
 
