@@ -336,46 +336,42 @@ async function playing(browser, profile, address, slowdown = 1) {
     return {tap: median(taps)};
   }
 
-  await page.evaluate(() => {
-    window.frameSamples = [];
+  // The finger moves once in every displayed frame, from the page itself, as a phone's touch
+  // screen reports it: a protocol round trip per move would leave frames without a move.
+  const {width, height} = PROFILES[profile].viewport;
+  const samples = await page.evaluate(([w, h, steps, touch]) => new Promise((done) => {
+    const canvas = document.getElementById("canvas");
+    const at = (k) => [w * (0.25 + (0.5 * k) / steps), h * (0.6 - (0.2 * k) / steps)];
+    const finger = (type, k) => {
+      const [clientX, clientY] = at(k);
+      if (!touch) {
+        const target = type === "mousedown" ? canvas : window;
+        target.dispatchEvent(new MouseEvent(type, {clientX, clientY, button: 0, buttons: type === "mouseup" ? 0 : 1, bubbles: true}));
+        return;
+      }
+      const point = new Touch({identifier: 1, target: canvas, clientX, clientY, radiusX: 4, radiusY: 4, force: 1});
+      const touches = type === "touchend" ? [] : [point];
+      canvas.dispatchEvent(new TouchEvent(type, {touches, targetTouches: touches, changedTouches: [point], bubbles: true, cancelable: true}));
+    };
+    const taken = [];
+    let k = 0;
     const sample = (time) => {
-      window.frameSamples.push([time, Module._quorbel_test_frame_ms(), Module._quorbel_test_game_ms(),
-                                Module._quorbel_test_draw_calls(), Module._quorbel_test_triangles(),
-                                Module._quorbel_test_pictures()]);
-      if (!window.sampled) requestAnimationFrame(sample);
+      taken.push([time, Module._quorbel_test_frame_ms(), Module._quorbel_test_game_ms(), Module._quorbel_test_draw_calls(),
+                  Module._quorbel_test_triangles(), Module._quorbel_test_pictures()]);
+      if (k === 0) finger(touch ? "touchstart" : "mousedown", 0);
+      else if (k <= steps) finger(touch ? "touchmove" : "mousemove", k);
+      else {
+        finger(touch ? "touchend" : "mouseup", steps);
+        return done(taken);
+      }
+      ++k;
+      requestAnimationFrame(sample);
     };
     requestAnimationFrame(sample);
-  });
-  const oneFrame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  const steps = 60;
-  const {width, height} = PROFILES[profile].viewport;
-  const at = (k) => [width * (0.25 + (0.5 * k) / steps), height * (0.6 - (0.2 * k) / steps)];
-  if (touch) {
-    const point = (k) => [{x: at(k)[0], y: at(k)[1], id: 0, radiusX: 4, radiusY: 4, force: 1}];
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(0)});
-    for (let k = 1; k <= steps; k++) {
-      await oneFrame();
-      await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(k)});
-    }
-    await oneFrame();
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-  } else {
-    await page.mouse.move(...at(0));
-    await page.mouse.down();
-    for (let k = 1; k <= steps; k++) {
-      await oneFrame();
-      await page.mouse.move(...at(k));
-    }
-    await oneFrame();
-    await page.mouse.up();
-  }
-  const samples = await page.evaluate(() => {
-    window.sampled = true;
-    return window.frameSamples;
-  });
+  }), [width, height, 60, touch]);
   await context.close();
-  // The first samples are of the frames before the finger went down.
-  const turning = samples.slice(3, -2);
+  // The first samples are of the frames before the finger moved.
+  const turning = samples.slice(3);
   const gaps = turning.slice(1).map((s, i) => s[0] - turning[i][0]);
   // What was drawn is read of the frames that drew: a frame that drew nothing still reports
   // the drawing before it, which may be the picture at rest from before the finger came.
