@@ -21,7 +21,6 @@ Uitkomst SpeelOpBal(int puzzel) {
   spel.store.Write(sleutel::NummerSpel, puzzel);
   spel.store.Write(sleutel::SchermKleur, 3);  // not a first start: no explanation over the buttons
   spel.StartEnBouw();
-  SpelOpzet& o = spel.Opzet();
   const BordStand& bord = spel.Bord();
   scene::Widgets& knoppen = spel.platform.widgets;
 
@@ -30,9 +29,9 @@ Uitkomst SpeelOpBal(int puzzel) {
   for (;;) {
     // The stage that the press is about to use, asked of the same search before the press.
     const int stap = ZoekHint(bord, DeTopologie(), werk).Stap;
-    knoppen.Press(o.Panelen().HintKnop());
-    if (knoppen.Usable(o.Panelen().HintKnop())) break;  // nothing found: given back at once
-    while (!knoppen.Usable(o.Panelen().HintKnop())) {
+    knoppen.Press(spel.Panelen().HintKnop());
+    if (knoppen.Usable(spel.Panelen().HintKnop())) break;  // nothing found: given back at once
+    while (!knoppen.Usable(spel.Panelen().HintKnop())) {
       spel.Frames(1);
       ++uit.frames;
     }

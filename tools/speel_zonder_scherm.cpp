@@ -7,12 +7,11 @@ int main() {
   SpelOpBal spel;
   spel.StartEnBouw();
   const BordStand& bord = spel.Bord();
-  const SpelOpzet& o = spel.Opzet();
   int lijnen = 0;
   int dik = 0;
   int punt = 0;
   for (int n = 1; n <= AantalStrepen; ++n) {
-    lijnen += o.Beeld().StreepVerzameling()[n][3] != scene::kNone ? 1 : 0;
+    lijnen += spel.Beeld().StreepVerzameling()[n][3] != scene::kNone ? 1 : 0;
     dik += bord.SpeelWaarden[n] == LijnStand::Dik ? 1 : 0;
     punt += bord.SpeelWaarden[n] == LijnStand::Punt ? 1 : 0;
   }
@@ -20,6 +19,6 @@ int main() {
               static_cast<unsigned long long>(spel.platform.SceneFrame()), spel.platform.scene.LiveCount(), lijnen,
               dik, punt);
   std::printf("answer lines %d, errors %d, field of view %.0f, build %s\n", bord.BasisFoutTeller, bord.FoutTeller,
-              static_cast<double>(spel.platform.camera.field_of_view), o.BouwKlaar() ? "ended" : "not ended");
-  return o.BouwKlaar() ? 0 : 1;
+              static_cast<double>(spel.platform.camera.field_of_view), spel.spel.BordNeemtTikken() ? "ended" : "not ended");
+  return spel.spel.BordNeemtTikken() ? 0 : 1;
 }

@@ -59,8 +59,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   // hint player; the end gives them back.
   void ToonHint();
   void EindeHintProcedure();
-  // The hint being played and the strand stage's working values, made at scene start.
-  const HintSpeler& Hint() const { return *hint_; }
+  // The hint being played and the strand stage's working values; none before the scene start.
+  const HintSpeler* Hint() const { return hint_ ? &*hint_ : nullptr; }
   // Every widget, and the colour scheme.
   const ::Panelen& Panelen() const { return panelen_; }
   // The ball's objects and how the board shows on them.

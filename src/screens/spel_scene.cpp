@@ -177,18 +177,20 @@ namespace {
 // The browser builds carry no type information to ask; every scene such a platform holds is
 // this one.
 SpelSceneInhoud* Inhoud(const scene::Platform& platform) { return static_cast<SpelSceneInhoud*>(platform.Content()); }
-}  // namespace
 
-SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
-  SpelSceneInhoud* inhoud = Inhoud(platform);
+// The controller of the scene that MaakSpelScene made last.
+const SpelOpzet* HuidigeSpelOpzet(const scene::Platform& platform) {
+  const SpelSceneInhoud* inhoud = Inhoud(platform);
   return inhoud == nullptr ? nullptr : &inhoud->opzet;
 }
+
+}  // namespace
 
 Spel::Spel(scene::Store& store, scene::Device& device, Generatie* generatie)
     : platform(store, device), voortgang(platform.store, platform, generatie) {}
 
 const BordBeeld* Spel::Beeld() const {
-  const SpelOpzet* opzet = Opzet();
+  const SpelOpzet* opzet = HuidigeSpelOpzet(platform);
   return opzet == nullptr ? nullptr : &opzet->Beeld();
 }
 
@@ -197,8 +199,13 @@ const Panelen* Spel::Panelen() const {
   return inhoud == nullptr ? nullptr : &inhoud->panelen;
 }
 
+const HintSpeler* Spel::HintSpeler() const {
+  const SpelOpzet* opzet = HuidigeSpelOpzet(platform);
+  return opzet == nullptr ? nullptr : opzet->Hint();
+}
+
 bool Spel::BordNeemtTikken() const {
-  const SpelOpzet* opzet = Opzet();
+  const SpelOpzet* opzet = HuidigeSpelOpzet(platform);
   return opzet != nullptr && opzet->BouwKlaar();
 }
 

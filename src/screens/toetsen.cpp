@@ -5,7 +5,6 @@
 
 #include "play/cursor.h"
 #include "play/rotatie.h"
-#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 #include "screens/uitspraken.h"
 
@@ -25,15 +24,12 @@ Taal TaalVan(const scene::Platform& platform) { return TaalVanCode(platform.devi
 
 }  // namespace
 
-SpelOpzet* ToetsBediening::Opzet() const { return spel_.Opzet(); }
-
 bool ToetsBediening::Speelbaar() const {
-  const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar() && spel_.platform.widgets.Shown(o->Panelen().KnoppenCanvas()) &&
-         spel_.platform.scene.Shown(o->Beeld().Centrum());
+  return spel_.BordNeemtTikken() && spel_.platform.widgets.Shown(spel_.Panelen()->KnoppenCanvas()) &&
+         spel_.platform.scene.Shown(spel_.Beeld()->Centrum());
 }
 
-scene::Quat ToetsBediening::BalNu() const { return spel_.platform.scene.LocalRotation(Opzet()->Beeld().Centrum()); }
+scene::Quat ToetsBediening::BalNu() const { return spel_.platform.scene.LocalRotation(spel_.Beeld()->Centrum()); }
 
 void ToetsBediening::Zeg(std::string tekst) {
   uitspraak_ = std::move(tekst);
@@ -47,8 +43,7 @@ void ToetsBediening::Focus(bool heeft) {
 }
 
 void ToetsBediening::ToonCursor() {
-  SpelOpzet* o = Opzet();
-  if (o == nullptr || !o->BouwKlaar()) {
+  if (!spel_.BordNeemtTikken()) {
     getoond_ = false;
     return;
   }
@@ -65,7 +60,7 @@ void ToetsBediening::ToonCursor() {
   if (merk_[0] == scene::kNone) {
     const scene::MaterialId kleur = g.MaterialNamed("Cursor", kCursorKleur);
     for (scene::Handle& merk : merk_) {
-      merk = g.Create(scene::Shape::Bullet, o->Beeld().Centrum());
+      merk = g.Create(scene::Shape::Bullet, spel_.Beeld()->Centrum());
       g.SetMaterial(merk, kleur);
       g.SetLocalScale(merk, {0.2F, 0.2F, 0.2F});
     }
@@ -82,7 +77,7 @@ void ToetsBediening::ToonCursor() {
 
 void ToetsBediening::DraaiNaarCursor() {
   scene::Platform& p = spel_.platform;
-  const scene::Handle centrum = Opzet()->Beeld().Centrum();
+  const scene::Handle centrum = spel_.Beeld()->Centrum();
   doel_ = CursorInBeeld(draait_ ? doel_ : BalNu(), lijn_, p.camera);
   if (p.device.PrefersReducedMotion()) {
     p.scene.SetLocalRotation(centrum, doel_);
@@ -114,15 +109,13 @@ void ToetsBediening::DraaiNaarCursor() {
 }
 
 bool ToetsBediening::HintLoopt() const {
-  const SpelOpzet* o = Opzet();
-  return o != nullptr && o->BouwKlaar() && !spel_.platform.widgets.Usable(o->Panelen().HintKnop());
+  return spel_.BordNeemtTikken() && !spel_.platform.widgets.Usable(spel_.Panelen()->HintKnop());
 }
 
 bool ToetsBediening::Druk(Toets toets) {
   // While a hint runs the board is the hint's, as it is closed to taps.
   if (!Speelbaar() || HintLoopt()) return false;
   scene::Platform& p = spel_.platform;
-  SpelOpzet& o = *Opzet();
   const BordStand& bord = spel_.voortgang.Bord;
   const Taal taal = TaalVan(p);
   if (!getoond_) ToonCursor();
@@ -149,7 +142,7 @@ bool ToetsBediening::Druk(Toets toets) {
       // Exactly a tap: a press that neither moves nor lasts, on the line's press target, so
       // the platform and the line's handler decide as they do for a finger.
       const int voor = bord.SpeelWaarden[lijn_];
-      p.PressBegin(kToetsAanwijzer, o.Beeld().StreepVerzameling()[lijn_][3], {});
+      p.PressBegin(kToetsAanwijzer, spel_.Beeld()->StreepVerzameling()[lijn_][3], {});
       p.PressEnd(kToetsAanwijzer, {});
       if (bord.SpeelWaarden[lijn_] != voor) Zeg(ZegStand(bord.SpeelWaarden[lijn_], taal));
       return true;
@@ -167,7 +160,7 @@ bool ToetsBediening::Druk(Toets toets) {
 
 std::vector<ToetsBediening::Toets> ToetsBediening::WegNaar(int lijn) const {
   std::vector<Toets> weg;
-  if (Opzet() == nullptr || lijn_ == 0) return weg;
+  if (spel_.Beeld() == nullptr || lijn_ == 0) return weg;
   for (const Pijl pijl : CursorWeg(lijn_, lijn, draait_ ? doel_ : BalNu(), spel_.platform.camera)) {
     weg.push_back(pijl == Pijl::Op ? Toets::Op : pijl == Pijl::Neer ? Toets::Neer : pijl == Pijl::Links ? Toets::Links : Toets::Rechts);
   }
@@ -175,17 +168,15 @@ std::vector<ToetsBediening::Toets> ToetsBediening::WegNaar(int lijn) const {
 }
 
 void ToetsBediening::NaKnop(scene::WidgetHandle knop) {
-  const SpelOpzet* o = Opzet();
   // The search's end hands the buttons back at once when it found nothing.
-  if (o != nullptr && knop == o->Panelen().HintKnop() && o->BouwKlaar() &&
-      spel_.platform.widgets.Usable(o->Panelen().HintKnop())) {
+  if (spel_.BordNeemtTikken() && knop == spel_.Panelen()->HintKnop() && spel_.platform.widgets.Usable(knop)) {
     Zeg(ZegGeenHint(TaalVan(spel_.platform)));
   }
 }
 
 void ToetsBediening::Kijk(int scene) {
-  SpelOpzet* o = Opzet();
-  if (o == nullptr) return;
+  const Panelen* panelen = spel_.Panelen();
+  if (panelen == nullptr) return;
   const scene::Platform& p = spel_.platform;
   const BordStand& bord = spel_.voortgang.Bord;
   const Taal taal = TaalVan(p);
@@ -198,12 +189,12 @@ void ToetsBediening::Kijk(int scene) {
     cijfer_ = 0;
     hint_liep_ = false;
     gebouwd_ = false;
-    if (!o->BouwKlaar() && !p.widgets.Shown(o->Panelen().KnoppenCanvas())) {
+    if (!spel_.BordNeemtTikken() && !p.widgets.Shown(panelen->KnoppenCanvas())) {
       wachtte_ = true;
       Zeg(ZegGemaaktWordt(bord.SpelNummer, taal));
     }
   }
-  if (!o->BouwKlaar()) return;
+  if (!spel_.BordNeemtTikken()) return;
   if (!gebouwd_) {
     gebouwd_ = true;
     opgelost_ = bord.FoutTeller == 0;
@@ -212,10 +203,11 @@ void ToetsBediening::Kijk(int scene) {
     ToonCursor();
   }
   const bool loopt = HintLoopt();
-  if (hint_liep_ && !loopt && o->Hint().Werk().STNR != 0) {
-    Zeg(ZegHint(bord, o->Hint().Werk().STNR, taal));
+  const int STNR = spel_.HintSpeler()->Werk().STNR;
+  if (hint_liep_ && !loopt && STNR != 0) {
+    Zeg(ZegHint(bord, STNR, taal));
     if (getoond_) {
-      lijn_ = o->Hint().Werk().STNR;
+      lijn_ = STNR;
       ToonCursor();
     }
   }

@@ -8,7 +8,6 @@
 #include "scene/widgets.h"
 
 class Spel;
-class SpelOpzet;
 
 // Playing with keys alone: the cursor on the ball, what changes a line under it, the zoom,
 // and what the page's live region says. The front end owns it beside the game, tells it of
@@ -43,7 +42,6 @@ class ToetsBediening {
   std::uint64_t UitspraakTeller() const { return teller_; }
 
  private:
-  SpelOpzet* Opzet() const;
   void Zeg(std::string tekst);
   // The hint button is unusable from a hint's search to its end.
   bool HintLoopt() const;

@@ -65,20 +65,4 @@ TEST(KleurSchijven, TheDressingColoursAsTheTapsWouldHave) {
   EXPECT_EQ(getikt[240], CijferGrijs);  // 1 with line 30 thick
 }
 
-TEST(KleurSchijven, RecoloursEveryNumberFromTheLineStates) {
-  SpelOpBal spel;
-  spel.Start();
-  LegNummers(spel);
-  spel.Frames(7);
-  for (const auto& [lijn, stand] : kStanden) spel.Bord().SpeelWaarden[lijn] = stand;
-  spel.Opzet().KleurSchijven();
-  const std::vector<scene::Rgba> kleuren = Kleuren(spel);
-  EXPECT_EQ(kleuren[0], CijferWit);
-  EXPECT_EQ(kleuren[1], CijferRood);
-  EXPECT_EQ(kleuren[2], CijferGrijs);
-  EXPECT_EQ(kleuren[99], CijferWit);
-  EXPECT_EQ(kleuren[100], CijferGrijs);
-  EXPECT_EQ(kleuren[240], CijferGrijs);
-}
-
 }  // namespace

@@ -14,9 +14,8 @@ struct BouwStand {
 };
 
 BouwStand Lees(SpelOpBal& spel) {
-  SpelOpzet& o = spel.Opzet();
-  return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(o.Beeld().Achtergrond()),
-          spel.platform.widgets.Shown(o.Panelen().MenuKnop()) && spel.platform.widgets.Shown(o.Panelen().HintKnop())};
+  return {spel.platform.camera.field_of_view, spel.platform.scene.LocalPosition(spel.Beeld().Achtergrond()),
+          spel.platform.widgets.Shown(spel.Panelen().MenuKnop()) && spel.platform.widgets.Shown(spel.Panelen().HintKnop())};
 }
 
 TEST(BouwKeten, CameraBackgroundAndButtonsDuringAndAfterTheBuild) {
@@ -42,10 +41,9 @@ TEST(BouwKeten, EachPhaseLandsInItsFrame) {
   SpelOpBal spel;
   spel.store.Write("SchermKleur", 3);  // not the first start: no opening routine follows
   spel.Start();
-  SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(o.Beeld().DeSchijven()[1], scene::kNone);
+  EXPECT_EQ(spel.Beeld().DeSchijven()[1], scene::kNone);
   spel.Frames(1);  // frame 1: discs
-  EXPECT_NE(o.Beeld().DeSchijven()[272], scene::kNone);
+  EXPECT_NE(spel.Beeld().DeSchijven()[272], scene::kNone);
   EXPECT_EQ(spel.Beeld().StreepVerzameling()[1][0], scene::kNone);
   spel.Frames(2);  // frame 3: the neighbour table's frame
   EXPECT_EQ(spel.Beeld().StreepVerzameling()[1][0], scene::kNone);
@@ -63,15 +61,14 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   SpelOpBal spel;
   spel.Start();
   spel.Frames(7);
-  const SpelOpzet& o = spel.Opzet();
   const scene::SceneGraph& g = spel.platform.scene;
   for (int d = 1; d <= AantalSchijven; ++d) {
     if (d <= AantalZeshoeken && spel.Bord().SchijfWaarden[d] == BlancoSchijf) {
-      EXPECT_EQ(o.Beeld().DeSchijven()[d], scene::kNone) << d;
+      EXPECT_EQ(spel.Beeld().DeSchijven()[d], scene::kNone) << d;
       continue;
     }
-    ASSERT_TRUE(g.Alive(o.Beeld().DeSchijven()[d])) << d;
-    EXPECT_NEAR(scene::Length(g.WorldPosition(o.Beeld().DeSchijven()[d])), 5, 1e-4) << d;
+    ASSERT_TRUE(g.Alive(spel.Beeld().DeSchijven()[d])) << d;
+    EXPECT_NEAR(scene::Length(g.WorldPosition(spel.Beeld().DeSchijven()[d])), 5, 1e-4) << d;
   }
   // Lines are numbered in the walk's order: the last one made, 810, joins the last triangle's
   // disc to the last corner disc.
@@ -86,8 +83,8 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
   }
   EXPECT_EQ(g.PressTag(spel.Stuk(AantalStrepen, 3)), AantalStrepen);
   EXPECT_EQ(DeTopologie().StreepSchijven[AantalStrepen], (std::array<TopologieNummer, 2>{180, 272}));
-  EXPECT_EQ(o.Hint().Streng().StreepKleur, 0);
-  for (int x : o.Hint().Streng().StreepKleurArray) EXPECT_EQ(x, 0);
+  EXPECT_EQ(spel.HintSpeler().Streng().StreepKleur, 0);
+  for (int x : spel.HintSpeler().Streng().StreepKleurArray) EXPECT_EQ(x, 0);
 }
 
 TEST(BouwKeten, ReloadBuildsTheSameBoardFromNothing) {

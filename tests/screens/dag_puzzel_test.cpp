@@ -25,7 +25,7 @@ struct DagPuzzelTest : ::testing::Test {
     }
     ASSERT_EQ(spel.Bord().FoutTeller, 0);
   }
-  OpslagSpellen& Voortgang() { return spel.Opzet().Voortgang(); }
+  OpslagSpellen& Voortgang() { return spel.Voortgang(); }
 
   SpelOpBal spel;
 };
@@ -53,8 +53,8 @@ TEST_F(DagPuzzelTest, ADaysPuzzleSolvedAfterMidnightMarksItsOwnDateAndNoWipeTake
   SpelOpBal later;
   later.store = spel.store;
   later.StartEnBouw();
-  EXPECT_TRUE(later.Opzet().Voortgang().IsOpgelost(kKerst));
-  EXPECT_EQ(later.Opzet().Voortgang().Dagen(20261226).Opgelost, 1);
+  EXPECT_TRUE(later.Voortgang().IsOpgelost(kKerst));
+  EXPECT_EQ(later.Voortgang().Dagen(20261226).Opgelost, 1);
 }
 
 TEST_F(DagPuzzelTest, NextAndPreviousFromADayLeadBackToTheNumbers) {

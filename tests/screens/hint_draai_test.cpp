@@ -11,14 +11,13 @@ class HintDraaiTest : public testing::Test {
  protected:
   void SetUp() override { spel.StartEnBouw(); }
   scene::SceneGraph& g() { return spel.platform.scene; }
-  SpelOpzet& o() { return spel.Opzet(); }
   // A piece of the ball at a chosen place, as a line piece is: a child of Centrum.
   scene::Handle StukOp(scene::Vec3 p) {
-    const scene::Handle h = g().Create(scene::Shape::Group, o().Beeld().Centrum());
+    const scene::Handle h = g().Create(scene::Shape::Group, spel.Beeld().Centrum());
     g().SetWorldPosition(h, p);
     return h;
   }
-  HintDraai Draai(scene::Handle stuk) { return HintDraai(spel.platform, o().Beeld().Centrum(), stuk, 0.01); }
+  HintDraai Draai(scene::Handle stuk) { return HintDraai(spel.platform, spel.Beeld().Centrum(), stuk, 0.01); }
   int Stappen(scene::Handle stuk, HintDraai::Waarden* stand = nullptr) {
     HintDraai draai = Draai(stuk);
     scene::Resume verder;
@@ -39,7 +38,7 @@ TEST_F(HintDraaiTest, TurnIsAboutWorldZFirstThenWorldXRightHanded) {
   const scene::Vec3 p{1.5F, -2.0F, 3.0F};
   const scene::Handle stuk = StukOp(p);
   const float a = 20, c = 35;
-  DraaiBal(g(), o().Beeld().Centrum(), a, c);
+  DraaiBal(g(), spel.Beeld().Centrum(), a, c);
   const float ct = std::cos(c * kPi / 180), st = std::sin(c * kPi / 180);
   const scene::Vec3 z{p.x * ct - p.y * st, p.x * st + p.y * ct, p.z};
   const float ca = std::cos(a * kPi / 180), sa = std::sin(a * kPi / 180);
@@ -53,7 +52,7 @@ TEST_F(HintDraaiTest, TurnIsAboutWorldZFirstThenWorldXRightHanded) {
 TEST_F(HintDraaiTest, TurningByMinusZAndXLiftsAPiece) {
   const scene::Vec3 p{2.0F, 1.0F, -4.0F};
   const scene::Handle stuk = StukOp(p);
-  DraaiBal(g(), o().Beeld().Centrum(), -p.z, p.x);
+  DraaiBal(g(), spel.Beeld().Centrum(), -p.z, p.x);
   EXPECT_GT(g().WorldPosition(stuk).y, p.y);
 }
 
@@ -84,8 +83,8 @@ TEST_F(HintDraaiTest, APieceNearTheBottomIsSwungRoundFirst) {
   ASSERT_TRUE(draai.Stap(verder));
   // The height before the swing is kept; the fixed turn comes from where the swing left it.
   EXPECT_FLOAT_EQ(draai.Stand().HoogteY, [&] {
-    spel.platform.scene.SetLocalRotation(o().Beeld().Centrum(), {});
-    DraaiBal(g(), o().Beeld().Centrum(), 30 + p.z, 30 - p.x);
+    spel.platform.scene.SetLocalRotation(spel.Beeld().Centrum(), {});
+    DraaiBal(g(), spel.Beeld().Centrum(), 30 + p.z, 30 - p.x);
     return g().WorldPosition(stuk).y;
   }());
 }
@@ -94,7 +93,7 @@ TEST_F(HintDraaiTest, WithReducedMotionOneStepTakesThePieceStraightToTheTop) {
   spel.device.SetReducedMotion(true);
   const scene::Vec3 plekken[] = {{1.5F, -2.0F, 3.0F}, {1.0F, -4.6F, 1.0F}, {0.05F, 0, 0}, {0, 0, -5}, {0.5F, 4.9F, 0.3F}};
   for (const scene::Vec3 p : plekken) {
-    spel.platform.scene.SetLocalRotation(o().Beeld().Centrum(), {});
+    spel.platform.scene.SetLocalRotation(spel.Beeld().Centrum(), {});
     const scene::Handle stuk = StukOp(p);
     EXPECT_EQ(Stappen(stuk), 1);
     const scene::Vec3 nu = g().WorldPosition(stuk);

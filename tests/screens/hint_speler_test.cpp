@@ -24,7 +24,7 @@ TEST_F(HintAnimatie, ABulletHintBlinksInYellowThenSetsAndStoresTheBullet) {
   spel.Hint();
   EXPECT_TRUE(spel.Geblokkeerd());
   EXPECT_FALSE(spel.KnoppenBruikbaar());
-  EXPECT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
+  EXPECT_EQ(spel.HintSpeler().Werk().STNR, kO);
 
   spel.WachtOpHint();
   EXPECT_EQ(spel.Stand(kO), 2);
@@ -73,8 +73,8 @@ TEST_P(Correctie, RedThenYellowThenTheRightState) {
   for (int i = 0; i < c.tikken; ++i) spel.Tik(lijn);
   const int fouten = spel.Bord().FoutTeller;
   spel.Hint();
-  EXPECT_EQ(spel.Opzet().Hint().Werk().FTST, c.fout);
-  EXPECT_EQ(spel.Opzet().Hint().Werk().GDST, c.goed);
+  EXPECT_EQ(spel.HintSpeler().Werk().FTST, c.fout);
+  EXPECT_EQ(spel.HintSpeler().Werk().GDST, c.goed);
   spel.WachtOpHint();
   EXPECT_EQ(spel.Stand(lijn), c.goed);
   EXPECT_EQ(spel.Opgeslagen(lijn), c.goed);
@@ -140,7 +140,7 @@ TEST(HintRace, ATapOnTheLineWhileAHintRunsCountsForNothing) {
     spel.Tik(kB);
     if (vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
     spel.Hint();
-    ASSERT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
+    ASSERT_EQ(spel.HintSpeler().Werk().STNR, kO);
     if (!vingerEerst) spel.platform.PressBegin(0, spel.Stuk(kO, 3), {10, 10});
     spel.platform.PressEnd(0, {10, 10});
     EXPECT_EQ(spel.Stand(kO), LijnStand::Dun) << vingerEerst;
@@ -180,7 +180,7 @@ TEST_F(HintAnimatie, ABulletHintOverABrokenSolvedLookShowsOnlyTheBullet) {
   ASSERT_EQ(spel.Bord().FoutTeller, 1);
   ASSERT_FALSE(spel.Zichtbaar(spel.Stuk(kO, 0)));
   spel.Hint();
-  ASSERT_EQ(spel.Opzet().Hint().Werk().STNR, kO);
+  ASSERT_EQ(spel.HintSpeler().Werk().STNR, kO);
   spel.WachtOpHint();
   EXPECT_EQ(spel.Stand(kO), 2);
   EXPECT_EQ(spel.Opgeslagen(kO), 2);
@@ -198,7 +198,7 @@ TEST_F(HintAnimatie, TheThickHintThatCompletesThePuzzleShowsTheSolvedState) {
   spel.WachtOpHint();
   ASSERT_EQ(spel.Bord().FoutTeller, 1);
   spel.Hint();  // one answer line missing: the strand stage draws it
-  EXPECT_EQ(spel.Opzet().Hint().Werk().STNR, 700);
+  EXPECT_EQ(spel.HintSpeler().Werk().STNR, 700);
   spel.WachtOpHint();
   EXPECT_EQ(spel.Bord().FoutTeller, 0);
   EXPECT_TRUE(spel.Geblokkeerd());
@@ -246,9 +246,8 @@ TEST(HintKnop, PressedUntilNothingIsFoundItSolvesPuzzleOneOnTheBoard) {
   HintSpel spel;
   spel.store.Write("SchermKleur", 3);
   spel.StartEnBouw();
-  SpelOpzet& o = spel.Opzet();
   int hints = 0;
-  while (spel.Druk(o.Panelen().HintKnop()) && !spel.KnoppenBruikbaar()) {
+  while (spel.Druk(spel.Panelen().HintKnop()) && !spel.KnoppenBruikbaar()) {
     ++hints;
     while (!spel.KnoppenBruikbaar()) spel.Frames(1);
   }

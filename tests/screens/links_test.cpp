@@ -35,10 +35,11 @@ TEST(OutsideLinks, EachGameButtonOpensThatGamesPage) {
 TEST(OutsideLinks, NumbersOutsideOneToNineOpenNothing) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
-  SpelOpzet& o = spel.Opzet();
-  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(o.Panelen().TavrinKnopText()));
-  for (const int n : {0, 10, -1, -9, 11}) o.NaarTavrinSpel(n);
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TavrinKnopText()));
+  // No button asks for them; the panels refuse them all the same.
+  Panelen panelen(spel.platform);
+  for (const int n : {0, 10, -1, -9, 11}) panelen.NaarTavrinSpel(n);
   EXPECT_TRUE(spel.device.Opened().empty());
   EXPECT_EQ(spel.Nu(), kMeerSpellen);
 }

@@ -10,13 +10,12 @@ namespace {
 TEST(SceneLoad, ShowsBallAndButtonPanelWithEveryOtherPanelClosed) {
   SchermenOpBal spel;
   spel.Start();
-  SpelOpzet& o = spel.Opzet();
-  EXPECT_TRUE(spel.Getoond(o.Panelen().KnoppenCanvas()));
-  EXPECT_TRUE(spel.platform.scene.Shown(o.Beeld().Centrum()));
-  EXPECT_FALSE(spel.Getoond(o.Panelen().MenuCanvas()));
-  EXPECT_FALSE(spel.Getoond(o.Panelen().StartUitlegCanvas()));
-  EXPECT_FALSE(spel.Getoond(o.Panelen().TavrinSpellenCanvas()));
-  EXPECT_FALSE(spel.platform.scene.Shown(o.Beeld().BlokkadeVoorgrond()));
+  EXPECT_TRUE(spel.Getoond(spel.Panelen().KnoppenCanvas()));
+  EXPECT_TRUE(spel.platform.scene.Shown(spel.Beeld().Centrum()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().MenuCanvas()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().StartUitlegCanvas()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().TavrinSpellenCanvas()));
+  EXPECT_FALSE(spel.platform.scene.Shown(spel.Beeld().BlokkadeVoorgrond()));
 }
 
 struct Stap {
@@ -57,31 +56,31 @@ TEST(MenuFlow, BackFromMoreGamesKeepsTheMenuAsItWas) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
   spel.ZetStand(5, 300, 40);
-  SpelOpzet& o = spel.Opzet();
-  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(o.Panelen().TavrinKnopText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TavrinKnopText()));
   spel.device.SetLanguageTag("fr");
   spel.ZetStand(5, 300, 10);
-  ASSERT_TRUE(spel.Druk(o.Panelen().TavrinTerugText()));
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugText()), "BACK\nTO GAME");
-  EXPECT_EQ(spel.platform.widgets.SliderValue(o.Panelen().SpelSchaal()), 260);
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TavrinTerugText()));
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugText()), "BACK\nTO GAME");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(spel.Panelen().SpelSchaal()), 260);
 }
 
 TEST(MenuFlow, ExplanationKeepsTheButtonPanelAsItFindsIt) {
-  SchermenOpBal spel;
-  spel.BouwLatereStart();
-  SpelOpzet& o = spel.Opzet();
-
-  o.PresenteerUitleg();
-  EXPECT_EQ(spel.Nu(), (Scherm{true, false, true, false, 6}));
-  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
-  EXPECT_EQ(spel.Nu(), kSpel);
-
-  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-  o.PresenteerUitleg();
-  EXPECT_EQ(spel.Nu(), kUitleg);
-  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
-  EXPECT_EQ(spel.Nu(), kSpel);
+  struct Geval {
+    bool uit_menu;
+    Scherm uitleg;
+  };
+  for (const Geval g : {Geval{false, Scherm{true, false, true, false, 6}}, Geval{true, kUitleg}}) {
+    SchermenOpBal spel;
+    spel.BouwEersteStartMetKnoppen();
+    if (g.uit_menu) {
+      ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+    }
+    spel.Wacht(3);
+    EXPECT_EQ(spel.Nu(), g.uitleg) << "from the menu " << g.uit_menu;
+    ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
+    EXPECT_EQ(spel.Nu(), kSpel);
+  }
 }
 
 struct BlokkadeGeval {
@@ -94,11 +93,10 @@ TEST(MenuFlow, ReturningToTheGameBlocksExactlyASolvedBoard) {
     SchermenOpBal spel;
     spel.BouwLatereStart();
     spel.ZetStand(8, 250, g.fouten);
-    SpelOpzet& o = spel.Opzet();
-    spel.platform.scene.SetShown(o.Beeld().BlokkadeVoorgrond(), !g.geblokkeerd);
-    ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-    ASSERT_TRUE(spel.Druk(o.Panelen().TerugText()));
-    EXPECT_EQ(spel.platform.scene.Shown(o.Beeld().BlokkadeVoorgrond()), g.geblokkeerd) << g.fouten << " errors";
+    spel.platform.scene.SetShown(spel.Beeld().BlokkadeVoorgrond(), !g.geblokkeerd);
+    ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+    ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
+    EXPECT_EQ(spel.platform.scene.Shown(spel.Beeld().BlokkadeVoorgrond()), g.geblokkeerd) << g.fouten << " errors";
   }
 }
 
@@ -113,13 +111,12 @@ TEST(Opening, FirstStartOpensTheExplanationAfterTwoAndAHalfSeconds) {
   EXPECT_EQ(spel.Nu(), kOpening);
   spel.Wacht(0.2);
   EXPECT_EQ(spel.Nu(), kUitleg);
-  SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(spel.Opschrift(o.Panelen().UitlegText()), "Bienvenue  à Quorbel Puzzles");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().DetailUitlegText()).substr(0, 15), "Tapez une fois ");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugNaarSpelText()), "RETOUR AU JEU");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().UitlegText()), "Bienvenue  à Quorbel Puzzles");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().DetailUitlegText()).substr(0, 15), "Tapez une fois ");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugNaarSpelText()), "RETOUR AU JEU");
 
-  ASSERT_FALSE(spel.Druk(o.Panelen().MenuKnop()));
-  ASSERT_TRUE(spel.Druk(o.Panelen().TerugNaarSpelText()));
+  ASSERT_FALSE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
   EXPECT_EQ(spel.Nu(), kSpel);
   spel.Wacht(5);
   EXPECT_EQ(spel.Nu(), kSpel);

@@ -27,18 +27,17 @@ TEST_P(Menu, ShowsNumberProgressAndTheRightHeading) {
   ZetStand(g.spel, g.basis, g.fouten);
   ASSERT_TRUE(Druk(Panelen().MenuKnop()));
 
-  SpelOpzet& o = Opzet();
   EXPECT_EQ(Nu(), kMenu);
-  EXPECT_EQ(Opschrift(o.Panelen().KopText()), g.kop);
-  EXPECT_EQ(Opschrift(o.Panelen().FelicitatieText()), g.felicitatie);
-  EXPECT_EQ(Getoond(o.Panelen().KopText()), !g.opgelost);
-  EXPECT_EQ(Getoond(o.Panelen().BalkText()), !g.opgelost);
-  EXPECT_EQ(Getoond(o.Panelen().FelicitatieText()), g.opgelost);
-  EXPECT_TRUE(Getoond(o.Panelen().SpelSchaal()));
-  EXPECT_EQ(platform.widgets.SliderMaximum(o.Panelen().SpelSchaal()), static_cast<float>(g.basis));
-  EXPECT_EQ(platform.widgets.SliderValue(o.Panelen().SpelSchaal()), g.balk);
+  EXPECT_EQ(Opschrift(Panelen().KopText()), g.kop);
+  EXPECT_EQ(Opschrift(Panelen().FelicitatieText()), g.felicitatie);
+  EXPECT_EQ(Getoond(Panelen().KopText()), !g.opgelost);
+  EXPECT_EQ(Getoond(Panelen().BalkText()), !g.opgelost);
+  EXPECT_EQ(Getoond(Panelen().FelicitatieText()), g.opgelost);
+  EXPECT_TRUE(Getoond(Panelen().SpelSchaal()));
+  EXPECT_EQ(platform.widgets.SliderMaximum(Panelen().SpelSchaal()), static_cast<float>(g.basis));
+  EXPECT_EQ(platform.widgets.SliderValue(Panelen().SpelSchaal()), g.balk);
   // The slider clamps by itself; the game's own value must not go below 0 either.
-  EXPECT_EQ(o.Panelen().GoedGehalte(), g.balk);
+  EXPECT_EQ(Panelen().GoedGehalte(), g.balk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,17 +59,16 @@ TEST(MenuLabels, EachLabelCarriesItsOwnText) {
   spel.device.SetLanguageTag("nl");
   spel.BouwLatereStart();
   spel.ZetStand(4, 200, 50);
-  spel.Opzet().PresenteerMenu();
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
 
-  SpelOpzet& o = spel.Opzet();
-  EXPECT_EQ(spel.Opschrift(o.Panelen().BalkText()), "Je prestatie balk:");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugText()), "TERUG\nNAAR SPEL");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TerugNaarSpelText()), "TERUG\nNAAR SPEL");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "HERSTART\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TavrinKnopText()), "MEER\nSPELLEN");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().VolgendSpelText()), "VOLGEND\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().VorigSpelText()), "VORIG\nSPEL");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().TavrinTerugText()), "TERUG NAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().BalkText()), "Je prestatie balk:");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugText()), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugNaarSpelText()), "TERUG\nNAAR SPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().HerstartSpelKnop()), "HERSTART\nSPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TavrinKnopText()), "MEER\nSPELLEN");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().VolgendSpelText()), "VOLGEND\nSPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().VorigSpelText()), "VORIG\nSPEL");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().TavrinTerugText()), "TERUG NAAR SPEL");
 }
 
 // The language is asked each time the menu opens: a change shows at the next opening only.
@@ -78,21 +76,22 @@ TEST(MenuLabels, FollowTheDeviceLanguageAtEveryOpening) {
   SchermenOpBal spel;
   spel.BouwLatereStart();
   spel.ZetStand(9, 200, 50);
-  SpelOpzet& o = spel.Opzet();
-  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
 
   spel.device.SetLanguageTag("sv-SE");
-  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
-  ASSERT_TRUE(spel.Druk(o.Panelen().TerugText()));
-  ASSERT_TRUE(spel.Druk(o.Panelen().MenuKnop()));
-  EXPECT_EQ(spel.Opschrift(o.Panelen().HerstartSpelKnop()), "RESTART GAME");
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().HerstartSpelKnop()), "RESTART\nGAME");
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().HerstartSpelKnop()), "RESTART GAME");
 
   spel.device.SetLanguageTag("it");
   spel.ZetStand(9, 200, 20);
-  spel.Opzet().PresenteerMenu();  // opening it again refreshes texts and bar
-  EXPECT_EQ(spel.Opschrift(o.Panelen().KopText()), "Questo è Quorbel Puzzles 9");
-  EXPECT_EQ(spel.platform.widgets.SliderValue(o.Panelen().SpelSchaal()), 180);
+  // Opening it again refreshes texts and bar.
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().KopText()), "Questo è Quorbel Puzzles 9");
+  EXPECT_EQ(spel.platform.widgets.SliderValue(spel.Panelen().SpelSchaal()), 180);
 }
 
 }  // namespace

@@ -7,18 +7,18 @@
 namespace {
 
 struct SchermKleurTest : ::testing::Test {
-  SpelOpzet& o() { return spel.Opzet(); }
-  scene::MaterialId BalMateriaal() { return spel.platform.scene.MaterialOf(o().Beeld().Bal()); }
-  scene::MaterialId AchtergrondMateriaal() { return spel.platform.scene.MaterialOf(o().Beeld().Achtergrond()); }
+  scene::MaterialId BalMateriaal() { return spel.platform.scene.MaterialOf(spel.Beeld().Bal()); }
+  scene::MaterialId AchtergrondMateriaal() { return spel.platform.scene.MaterialOf(spel.Beeld().Achtergrond()); }
   scene::MaterialId Materiaal(int k) {
-    const scene::MaterialId m[5] = {o().Beeld().Rood(), o().Beeld().Groen(), o().Beeld().Blauw(), o().Beeld().Grijs(), o().Beeld().Zwart()};
+    const BordBeeld& b = spel.Beeld();
+    const scene::MaterialId m[5] = {b.Rood(), b.Groen(), b.Blauw(), b.Grijs(), b.Zwart()};
     return m[k - 1];
   }
   // Which of the five scheme markers show, red to black.
   std::vector<bool> Duimen() {
     std::vector<bool> shown;
-    for (const scene::WidgetHandle d : {o().Panelen().DuimRood(), o().Panelen().DuimGroen(), o().Panelen().DuimBlauw(),
-                                        o().Panelen().DuimGrijs(), o().Panelen().DuimZwart()}) {
+    const Panelen& p = spel.Panelen();
+    for (const scene::WidgetHandle d : {p.DuimRood(), p.DuimGroen(), p.DuimBlauw(), p.DuimGrijs(), p.DuimZwart()}) {
       shown.push_back(spel.platform.widgets.Shown(d));
     }
     return shown;
@@ -28,20 +28,20 @@ struct SchermKleurTest : ::testing::Test {
     v[static_cast<std::size_t>(k - 1)] = true;
     return v;
   }
-  bool UitlegOpen() { return spel.platform.widgets.Visible(o().Panelen().StartUitlegCanvas()); }
+  bool UitlegOpen() { return spel.platform.widgets.Visible(spel.Panelen().StartUitlegCanvas()); }
   SpelOpBal spel;
 };
 
 TEST_F(SchermKleurTest, FirstStartIsBlueAndOpensTheExplanationAfterTwoAndAHalfSeconds) {
   spel.StartEnBouw();
-  EXPECT_EQ(BalMateriaal(), o().Beeld().Blauw());
-  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Blauw());
+  EXPECT_EQ(BalMateriaal(), spel.Beeld().Blauw());
+  EXPECT_EQ(AchtergrondMateriaal(), spel.Beeld().Blauw());
   EXPECT_EQ(Duimen(), Alleen(3));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
-  EXPECT_EQ(o().Panelen().SchermKleur(), 3);
-  EXPECT_FALSE(spel.platform.widgets.Shown(o().Panelen().KnoppenCanvas()));
+  EXPECT_EQ(spel.Panelen().SchermKleur(), 3);
+  EXPECT_FALSE(spel.platform.widgets.Shown(spel.Panelen().KnoppenCanvas()));
   // The buttons themselves are shown; only their panel is hidden until the explanation closes.
-  EXPECT_TRUE(spel.platform.widgets.Shown(o().Panelen().MenuKnop()));
+  EXPECT_TRUE(spel.platform.widgets.Shown(spel.Panelen().MenuKnop()));
   spel.Wacht(2.4);
   EXPECT_FALSE(UitlegOpen());
   spel.Wacht(0.15);
@@ -54,51 +54,53 @@ TEST_F(SchermKleurTest, ALaterStartAppliesTheStoredSchemeWithoutExplanation) {
     SpelOpBal later;
     later.store.Write("SchermKleur", k);
     later.StartEnBouw();
-    SpelOpzet& lo = later.Opzet();
-    const scene::MaterialId m[5] = {lo.Beeld().Rood(), lo.Beeld().Groen(), lo.Beeld().Blauw(), lo.Beeld().Grijs(), lo.Beeld().Zwart()};
-    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Beeld().Bal()), m[k - 1]);
-    EXPECT_EQ(later.platform.scene.MaterialOf(lo.Beeld().Achtergrond()), m[k - 1]);
-    const scene::WidgetHandle d[5] = {lo.Panelen().DuimRood(), lo.Panelen().DuimGroen(), lo.Panelen().DuimBlauw(),
-                                      lo.Panelen().DuimGrijs(), lo.Panelen().DuimZwart()};
+    const scene::MaterialId m[5] = {later.Beeld().Rood(), later.Beeld().Groen(), later.Beeld().Blauw(), later.Beeld().Grijs(), later.Beeld().Zwart()};
+    EXPECT_EQ(later.platform.scene.MaterialOf(later.Beeld().Bal()), m[k - 1]);
+    EXPECT_EQ(later.platform.scene.MaterialOf(later.Beeld().Achtergrond()), m[k - 1]);
+    const scene::WidgetHandle d[5] = {later.Panelen().DuimRood(), later.Panelen().DuimGroen(), later.Panelen().DuimBlauw(),
+                                      later.Panelen().DuimGrijs(), later.Panelen().DuimZwart()};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(later.platform.widgets.Shown(d[i - 1]), i == k) << i;
-    EXPECT_EQ(lo.Panelen().SchermKleur(), k);
-    EXPECT_TRUE(later.platform.widgets.Visible(lo.Panelen().KnoppenCanvas()));
+    EXPECT_EQ(later.Panelen().SchermKleur(), k);
+    EXPECT_TRUE(later.platform.widgets.Visible(later.Panelen().KnoppenCanvas()));
     later.Wacht(3);
-    EXPECT_FALSE(later.platform.widgets.Visible(lo.Panelen().StartUitlegCanvas()));
+    EXPECT_FALSE(later.platform.widgets.Visible(later.Panelen().StartUitlegCanvas()));
   }
 }
 
 TEST_F(SchermKleurTest, ColourButtonFromTheMenuAppliesStoresAndReturnsToTheGame) {
   spel.store.Write("SchermKleur", 2);
   spel.StartEnBouw();
-  spel.Druk(o().Panelen().MenuKnop());
-  ASSERT_TRUE(spel.platform.widgets.Visible(o().Panelen().MenuCanvas()));
+  spel.Druk(spel.Panelen().MenuKnop());
+  ASSERT_TRUE(spel.platform.widgets.Visible(spel.Panelen().MenuCanvas()));
   ASSERT_TRUE(spel.Druk(spel.platform.widgets.Find("KleurZwart")));
-  EXPECT_EQ(BalMateriaal(), o().Beeld().Zwart());
-  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Zwart());
+  EXPECT_EQ(BalMateriaal(), spel.Beeld().Zwart());
+  EXPECT_EQ(AchtergrondMateriaal(), spel.Beeld().Zwart());
   EXPECT_EQ(Duimen(), Alleen(5));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 5);
-  EXPECT_EQ(o().Panelen().SchermKleur(), 5);
-  EXPECT_FALSE(spel.platform.widgets.Visible(o().Panelen().MenuCanvas()));
-  EXPECT_TRUE(spel.platform.widgets.Visible(o().Panelen().KnoppenCanvas()));
+  EXPECT_EQ(spel.Panelen().SchermKleur(), 5);
+  EXPECT_FALSE(spel.platform.widgets.Visible(spel.Panelen().MenuCanvas()));
+  EXPECT_TRUE(spel.platform.widgets.Visible(spel.Panelen().KnoppenCanvas()));
 }
 
 TEST_F(SchermKleurTest, AnUnknownSchemeFromAButtonChangesNoColourButIsStoredAndLoadsAsTheDefault) {
   spel.store.Write("SchermKleur", 4);
   spel.StartEnBouw();
-  o().VeranderKleur(7);
-  EXPECT_EQ(BalMateriaal(), o().Beeld().Grijs());
-  EXPECT_EQ(AchtergrondMateriaal(), o().Beeld().Grijs());
+  // No button of ours sends it: the panels part takes it as one would.
+  Panelen panelen(spel.platform);
+  panelen.VeranderKleur(7);
+  EXPECT_EQ(panelen.Schema(), 0);
+  EXPECT_EQ(BalMateriaal(), spel.Beeld().Grijs());
+  EXPECT_EQ(AchtergrondMateriaal(), spel.Beeld().Grijs());
   EXPECT_EQ(Duimen(), Alleen(4));
   EXPECT_EQ(spel.store.Read("SchermKleur"), 7);
-  EXPECT_EQ(o().Panelen().SchermKleur(), 7);
+  EXPECT_EQ(panelen.SchermKleur(), 7);
 
   // The next start loads the default scheme instead, and stores it.
   spel.platform.RequestReload();
   spel.HerlaadEnBouw();
-  EXPECT_EQ(BalMateriaal(), o().Beeld().Blauw());
+  EXPECT_EQ(BalMateriaal(), spel.Beeld().Blauw());
   EXPECT_EQ(Duimen(), Alleen(3));
-  EXPECT_EQ(o().Panelen().SchermKleur(), 3);
+  EXPECT_EQ(spel.Panelen().SchermKleur(), 3);
   EXPECT_EQ(spel.store.Read("SchermKleur"), 3);
   spel.Wacht(3);
   EXPECT_FALSE(UitlegOpen());
@@ -118,30 +120,33 @@ TEST(SchermKleurBijStart, AStoredValueLoadsItsSchemeTheDefaultOrTheFirstStart) {
     SpelOpBal spel;
     spel.store.Write("SchermKleur", g.opgeslagen);
     spel.StartEnBouw();
-    SpelOpzet& o = spel.Opzet();
-    const scene::WidgetHandle duimen[5] = {o.Panelen().DuimRood(), o.Panelen().DuimGroen(), o.Panelen().DuimBlauw(),
-                                           o.Panelen().DuimGrijs(), o.Panelen().DuimZwart()};
-    const scene::MaterialId materialen[5] = {o.Beeld().Rood(), o.Beeld().Groen(), o.Beeld().Blauw(), o.Beeld().Grijs(), o.Beeld().Zwart()};
+    const scene::WidgetHandle duimen[5] = {spel.Panelen().DuimRood(), spel.Panelen().DuimGroen(), spel.Panelen().DuimBlauw(),
+                                           spel.Panelen().DuimGrijs(), spel.Panelen().DuimZwart()};
+    const scene::MaterialId materialen[5] = {spel.Beeld().Rood(), spel.Beeld().Groen(), spel.Beeld().Blauw(), spel.Beeld().Grijs(), spel.Beeld().Zwart()};
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(spel.platform.widgets.Shown(duimen[k - 1]), k == g.schema) << g.opgeslagen << " marker " << k;
     }
-    EXPECT_EQ(spel.platform.scene.MaterialOf(o.Beeld().Bal()), materialen[g.schema - 1]) << g.opgeslagen;
-    EXPECT_EQ(o.Panelen().SchermKleur(), g.schema) << g.opgeslagen;
+    EXPECT_EQ(spel.platform.scene.MaterialOf(spel.Beeld().Bal()), materialen[g.schema - 1]) << g.opgeslagen;
+    EXPECT_EQ(spel.Panelen().SchermKleur(), g.schema) << g.opgeslagen;
     EXPECT_EQ(spel.store.Read("SchermKleur"), g.schema) << g.opgeslagen;
     spel.Wacht(3);
-    EXPECT_EQ(spel.platform.widgets.Visible(o.Panelen().StartUitlegCanvas()), g.eerste_start) << g.opgeslagen;
+    EXPECT_EQ(spel.platform.widgets.Visible(spel.Panelen().StartUitlegCanvas()), g.eerste_start) << g.opgeslagen;
   }
 }
 
 TEST_F(SchermKleurTest, TheSchemeSurvivesRestartNextAndPrevious) {
   spel.StartEnBouw();
-  o().VeranderKleur(1);
+  // The first start's explanation, closed; then red from the menu.
+  spel.Wacht(3);
+  ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().MenuKnop()));
+  ASSERT_TRUE(spel.Druk(spel.platform.widgets.Find("KleurRood")));
   for (auto wissel : {&OpslagSpellen::HerstartSpel, &OpslagSpellen::SpelVooruit, &OpslagSpellen::SpelTerug}) {
     (spel.Voortgang().*wissel)();
     spel.HerlaadEnBouw();
-    EXPECT_EQ(BalMateriaal(), o().Beeld().Rood());
+    EXPECT_EQ(BalMateriaal(), spel.Beeld().Rood());
     EXPECT_EQ(Duimen(), Alleen(1));
-    EXPECT_TRUE(spel.platform.widgets.Visible(o().Panelen().KnoppenCanvas()));
+    EXPECT_TRUE(spel.platform.widgets.Visible(spel.Panelen().KnoppenCanvas()));
     spel.Wacht(3);
     EXPECT_FALSE(UitlegOpen());
   }

@@ -34,6 +34,13 @@ struct SchermenOpBal : SpelOpBal {
     store.Write("SchermKleur", 3);
     StartEnBouw();
   }
+  // A first start with the way to every panel open, as a later start leaves it: the
+  // explanation that the first start opens by itself 2.5 seconds on then comes over whatever
+  // the player has opened by then.
+  void BouwEersteStartMetKnoppen() {
+    StartEnBouw();
+    platform.widgets.SetShown(Panelen().KnoppenCanvas(), true);
+  }
   // The progress as the menu reads it, set straight on the shared fields.
   void ZetStand(int nummer, int basis, int fouten) {
     Bord().SpelNummer = nummer;
@@ -42,11 +49,10 @@ struct SchermenOpBal : SpelOpBal {
   }
 
   Scherm Nu() {
-    SpelOpzet& o = Opzet();
     const scene::Widgets& w = platform.widgets;
-    return {w.Visible(o.Panelen().KnoppenCanvas()), w.Visible(o.Panelen().MenuCanvas()),
-            w.Visible(o.Panelen().StartUitlegCanvas()), w.Visible(o.Panelen().TavrinSpellenCanvas()),
-            platform.scene.LocalPosition(o.Beeld().Achtergrond()).y};
+    return {w.Visible(Panelen().KnoppenCanvas()), w.Visible(Panelen().MenuCanvas()),
+            w.Visible(Panelen().StartUitlegCanvas()), w.Visible(Panelen().TavrinSpellenCanvas()),
+            platform.scene.LocalPosition(Beeld().Achtergrond()).y};
   }
   const std::string& Opschrift(scene::WidgetHandle label) const { return platform.widgets.Text(label); }
   bool Getoond(scene::WidgetHandle widget) const { return platform.widgets.Visible(widget); }

@@ -149,7 +149,7 @@ TEST(SpelLijst, HowToPlayShowsTheExplanationAndComesBackToTheList) {
   for (const char* taal : {"en", "nl"}) {
     LijstSpel spel;
     spel.device.SetLanguageTag(taal);
-    spel.BouwLatereStart();
+    spel.BouwEersteStartMetKnoppen();
     spel.OpenLijst();
     const std::string naam = spel.Opschrift(spel.Panelen().SpelLijstUitleg());
     EXPECT_EQ(naam, Tekst(TekstSleutel::SpelLijstUitleg, TaalVanCode(taal)));
@@ -168,7 +168,7 @@ TEST(SpelLijst, HowToPlayShowsTheExplanationAndComesBackToTheList) {
     ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstTerug()));
     ASSERT_TRUE(spel.Druk(spel.Panelen().TerugText()));
     EXPECT_EQ(spel.Nu(), kSpel);
-    spel.Opzet().PresenteerUitleg();
+    spel.Wacht(3);
     EXPECT_EQ(spel.Opschrift(spel.Panelen().TerugNaarSpelText()),
               Tekst(TekstSleutel::TerugNaarSpel, TaalVanCode(taal)));
     ASSERT_TRUE(spel.Druk(spel.Panelen().TerugNaarSpelText()));
@@ -190,17 +190,17 @@ TEST(SpelLijst, TodaysPuzzleShowsTheDateAndTheRunsAndPlaysTheDay) {
   spel.device.SetToday({2027, 1, 2});
   spel.BouwLatereStart();
   // Solved the two days before, across the year's end.
-  spel.Opzet().Voortgang().GaNaarSpel(20261231);
+  spel.Voortgang().GaNaarSpel(20261231);
   spel.HerlaadEnBouw();
   spel.TekenAntwoord();
-  spel.Opzet().Voortgang().GaNaarSpel(20270101);
+  spel.Voortgang().GaNaarSpel(20270101);
   spel.HerlaadEnBouw();
   spel.TekenAntwoord();
-  spel.Opzet().Voortgang().GaNaarSpel(9);
+  spel.Voortgang().GaNaarSpel(9);
   spel.HerlaadEnBouw();
   spel.Tik(3);
   spel.OpenLijst();
-  const Panelen& p = spel.Opzet().Panelen();
+  const Panelen& p = spel.Panelen();
   ASSERT_TRUE(spel.Getoond(p.SpelLijstVandaag()));
   EXPECT_EQ(spel.Opschrift(p.SpelLijstVandaag()), "TODAY'S PUZZLE\n2 January 2027\nrun 2 \u00b7 best 2");
   EXPECT_FALSE(spel.Getoond(p.SpelLijstVandaagVinkje()));
@@ -213,9 +213,9 @@ TEST(SpelLijst, TodaysPuzzleShowsTheDateAndTheRunsAndPlaysTheDay) {
   spel.TekenAntwoord();
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
   spel.OpenLijst();
-  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstVandaag()), "TODAY'S PUZZLE\n2 January 2027\nrun 3 \u00b7 best 3");
-  EXPECT_TRUE(spel.Getoond(spel.Opzet().Panelen().SpelLijstVandaagVinkje()));
-  EXPECT_FALSE(spel.platform.widgets.Colour(spel.Opzet().Panelen().SpelLijstVandaag()) == scene::Rgba{}) << "on screen";
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().SpelLijstVandaag()), "TODAY'S PUZZLE\n2 January 2027\nrun 3 \u00b7 best 3");
+  EXPECT_TRUE(spel.Getoond(spel.Panelen().SpelLijstVandaagVinkje()));
+  EXPECT_FALSE(spel.platform.widgets.Colour(spel.Panelen().SpelLijstVandaag()) == scene::Rgba{}) << "on screen";
 }
 
 TEST(SpelLijst, TodaysPuzzleSpeaksTheDevicesLanguageAndHidesOutsideOurDates) {
@@ -225,13 +225,13 @@ TEST(SpelLijst, TodaysPuzzleSpeaksTheDevicesLanguageAndHidesOutsideOurDates) {
   spel.store.Write("NummerSpel", 9);
   spel.BouwLatereStart();
   spel.OpenLijst();
-  EXPECT_EQ(spel.Opschrift(spel.Opzet().Panelen().SpelLijstVandaag()),
+  EXPECT_EQ(spel.Opschrift(spel.Panelen().SpelLijstVandaag()),
             "RÄTSEL DES TAGES\n7. März 2026\nSerie 0 \u00b7 Rekord 0");
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().SpelLijstTerug()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().SpelLijstTerug()));
   // A clock that lost its date: no day's puzzle to offer.
   spel.device.SetToday({1970, 1, 1});
-  ASSERT_TRUE(spel.Druk(spel.Opzet().Panelen().LijstKnop()));
-  EXPECT_FALSE(spel.Getoond(spel.Opzet().Panelen().SpelLijstVandaag()));
+  ASSERT_TRUE(spel.Druk(spel.Panelen().LijstKnop()));
+  EXPECT_FALSE(spel.Getoond(spel.Panelen().SpelLijstVandaag()));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Toetsen, AHintsEndIsSaidAndTakesTheCursor) {
     spel.Frames(1);
     Kijk();
   }
-  const int stnr = spel.Opzet().Hint().Werk().STNR;
+  const int stnr = spel.HintSpeler().Werk().STNR;
   ASSERT_NE(stnr, 0);
   EXPECT_EQ(toetsen.CursorLijn(), stnr);
   EXPECT_EQ(toetsen.Uitspraak(), ZegHint(spel.Bord(), stnr, Taal::Engels));

@@ -102,7 +102,9 @@ TEST(ZetKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
   EXPECT_FALSE(spel.KanTerug());
   spel.Frames(3);
   EXPECT_FALSE(spel.Druk(spel.Panelen().OngedaanKnop()));
-  spel.Opzet().MaakOngedaan();  // as a key might, mid-hint: refused all the same
+  // Pressed all the same, as a page might that has not drawn it unusable yet: refused.
+  spel.platform.widgets.SetUsable(spel.Panelen().OngedaanKnop(), true);
+  spel.Druk(spel.Panelen().OngedaanKnop());
   EXPECT_EQ(spel.Bord().SpeelWaarden[spel.b], LijnStand::Dik);
   spel.Wacht(8);
   EXPECT_TRUE(spel.KanTerug());
@@ -411,7 +413,10 @@ TEST_P(ZetTabs, AnUndoNeverOverwritesAnotherTabsNewerChange) {
     EXPECT_EQ(a.KanTerug() || a.KanVooruit(), g.mag);
   }
   const BordStand a_voor = a.Bord();
-  g.opnieuw ? a.Opzet().DoeOpnieuw() : a.Opzet().MaakOngedaan();
+  // Pressed whether or not A has drawn it unusable since: the step itself is refused.
+  const scene::WidgetHandle knop = g.opnieuw ? a.Panelen().OpnieuwKnop() : a.Panelen().OngedaanKnop();
+  a.platform.widgets.SetUsable(knop, true);
+  a.Druk(knop);
   const int a_doel = g.opnieuw ? LijnStand::Dik : LijnStand::Dun;
   if (g.mag) {
     a.VerwachtLijn(400, a_doel);

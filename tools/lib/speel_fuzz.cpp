@@ -187,8 +187,7 @@ void Speler::Tik(int lijn) {
 }
 
 void Speler::Druk(scene::WidgetHandle knop) {
-  const SpelOpzet& o = spel_.Opzet();
-  const bool zet = knop == o.Panelen().OngedaanKnop() || knop == o.Panelen().OpnieuwKnop();
+  const bool zet = knop == spel_.Panelen().OngedaanKnop() || knop == spel_.Panelen().OpnieuwKnop();
   spel_.Druk(knop);
   alles_nakijken_ = true;
   AanblikNa(zet ? Door::Zet : Door::Anders);
@@ -245,8 +244,7 @@ std::string Speler::Speel() {
 }
 
 std::string Speler::Controleer() {
-  const SpelOpzet* o = spel_.spel.Opzet();
-  if (o == nullptr) return "no game scene";
+  if (spel_.spel.Beeld() == nullptr) return "no game scene";
   const BordStand& bord = spel_.Bord();
   const bool alles = alles_nakijken_;
   if (!alles && bord.SpeelWaarden == nagekeken_) return {};
@@ -369,7 +367,6 @@ void Speler::SpeelNaarAntwoord() {
 }
 
 std::string Speler::Stap(int soort) {
-  SpelOpzet& o = spel_.Opzet();
   switch (soort) {
     case 0:
     case 1:
@@ -400,7 +397,7 @@ std::string Speler::Stap(int soort) {
       // Often many hints in a row, each played to its end: the deeper deductions only come
       // once the plain ones have done their part.
       const int hints = b_.Byte() % 17;
-      if (hints == 0) Druk(o.Panelen().HintKnop());
+      if (hints == 0) Druk(spel_.Panelen().HintKnop());
       for (int h = 0; h < hints; ++h) {
         // A reload asked for before the step runs in its first frame.
         Druk(spel_.Panelen().HintKnop());
@@ -409,14 +406,14 @@ std::string Speler::Stap(int soort) {
       return {};
     }
     case 9:
-      Druk(o.Panelen().MenuKnop());
+      Druk(spel_.Panelen().MenuKnop());
       return {};
     case 10:
-      Druk(o.Panelen().TerugText());
+      Druk(spel_.Panelen().TerugText());
       return {};
     case 11: {
-      const scene::WidgetHandle knoppen[3] = {o.Panelen().HerstartSpelKnop(), o.Panelen().VolgendSpelText(),
-                                              o.Panelen().VorigSpelText()};
+      const scene::WidgetHandle knoppen[3] = {spel_.Panelen().HerstartSpelKnop(), spel_.Panelen().VolgendSpelText(),
+                                              spel_.Panelen().VorigSpelText()};
       Druk(knoppen[b_.Byte() % 3]);
       return {};
     }
@@ -426,22 +423,22 @@ std::string Speler::Stap(int soort) {
       return {};
     }
     case 13: {
-      const scene::WidgetHandle knoppen[3] = {o.Panelen().TavrinKnopText(), o.Panelen().TavrinTerugText(),
-                                              o.Panelen().TerugNaarSpelText()};
+      const scene::WidgetHandle knoppen[3] = {spel_.Panelen().TavrinKnopText(), spel_.Panelen().TavrinTerugText(),
+                                              spel_.Panelen().TerugNaarSpelText()};
       Druk(knoppen[b_.Byte() % 3]);
       return {};
     }
     case 14:
       return Herlaad();
     case 15:
-      Druk(b_.Byte() % 2 == 0 ? o.Panelen().OngedaanKnop() : o.Panelen().OpnieuwKnop());
+      Druk(b_.Byte() % 2 == 0 ? spel_.Panelen().OngedaanKnop() : spel_.Panelen().OpnieuwKnop());
       return {};
     case 16: {
-      const scene::WidgetHandle knoppen[4] = {o.Panelen().LijstKnop(), o.Panelen().SpelLijstMeer(),
-                                              o.Panelen().SpelLijstNieuw(), o.Panelen().SpelLijstTerug()};
+      const scene::WidgetHandle knoppen[4] = {spel_.Panelen().LijstKnop(), spel_.Panelen().SpelLijstMeer(),
+                                              spel_.Panelen().SpelLijstNieuw(), spel_.Panelen().SpelLijstTerug()};
       const int keuze = b_.Byte() % 5;
       Druk(keuze < 4 ? knoppen[keuze]
-                     : o.Panelen().SpelLijstNummers()[static_cast<std::size_t>(1 + b_.Byte() % AantalPuzzels)]);
+                     : spel_.Panelen().SpelLijstNummers()[static_cast<std::size_t>(1 + b_.Byte() % AantalPuzzels)]);
       return {};
     }
     case 17:

@@ -4,7 +4,6 @@
 #include "board/bord.h"
 #include "lib/directe_generatie.h"
 #include "scene/platform.h"
-#include "screens/spel_opzet.h"
 #include "screens/spel_scene.h"
 
 struct SpelOpBal {
@@ -48,9 +47,10 @@ struct SpelOpBal {
   // The reload that next, previous and restart ask for, and the new build.
   void HerlaadEnBouw() { Frames(8); }
 
-  SpelOpzet& Opzet() const { return *spel.Opzet(); }
+  // The current scene's parts, as Spel shows them to every front end.
   const BordBeeld& Beeld() const { return *spel.Beeld(); }
   const ::Panelen& Panelen() const { return *spel.Panelen(); }
+  const ::HintSpeler& HintSpeler() const { return *spel.HintSpeler(); }
   OpslagSpellen& Voortgang() { return spel.voortgang; }
   BordStand& Bord() { return spel.voortgang.Bord; }
   const BordStand& Bord() const { return spel.voortgang.Bord; }
