@@ -1,6 +1,6 @@
 #include "pointer_input.h"
 
-#include <emscripten/html5.h>
+#include <emscripten.h>
 
 #include <algorithm>
 
@@ -15,73 +15,91 @@ constexpr int kPinchB = -3;
 constexpr float kWheelToPinch = 0.5F;
 constexpr float kPinchSpan = 200;
 
-PointerInput& Of(void* user) { return *static_cast<PointerInput*>(user); }
+// What a touch did, as the page tells it.
+enum TouchKind { kTouchDown, kTouchMove, kTouchUp };
 
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
-  PointerInput& input = Of(user);
-  input.before();
-  for (int i = 0; i < e->numTouches; ++i) {
-    const EmscriptenTouchPoint& t = e->touches[i];
-    if (!t.isChanged) continue;
-    const int id = static_cast<int>(t.identifier);
-    const scene::Vec2 pixel = input.Pixel(t.clientX, t.clientY);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      input.Down(id, pixel);
-    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-      input.Move(id, pixel);
-    } else {
-      input.Up(id, pixel);
-    }
+// Listeners of our own rather than Emscripten's, which copy every field of every event into
+// memory: the game reads a touch's identifier and place, a button and a wheel's turn.
+// Positions in whole CSS pixels; each event's changed touches in the order of their
+// identifiers. A touch's or a wheel's default (scrolling, zooming the page, the mouse events
+// after a touch) is prevented, as is a mouse press's on the canvas.
+EM_JS(void, js_pointer_listen, (PointerInput* input), {
+  const canvas = document.getElementById("canvas");
+  const touch = (kind) => (event) => {
+    event.preventDefault();
+    const changed = Array.from(event.changedTouches).sort((a, b) => a.identifier - b.identifier);
+    Module._quorbel_pointer_event(input, 1);
+    for (const t of changed) Module._quorbel_touch(input, kind, t.identifier, t.clientX | 0, t.clientY | 0);
+    Module._quorbel_pointer_event(input, 0);
+  };
+  canvas.addEventListener("touchstart", touch(0), {passive: false});
+  canvas.addEventListener("touchmove", touch(1), {passive: false});
+  canvas.addEventListener("touchend", touch(2), {passive: false});
+  canvas.addEventListener("touchcancel", touch(2), {passive: false});
+  const mouse = (kind) => (event) => Module._quorbel_mouse(input, kind, event.button, event.clientX | 0, event.clientY | 0);
+  const down = mouse(0);
+  canvas.addEventListener("mousedown", (event) => {
+    event.preventDefault();
+    down(event);
+  });
+  // Moves and releases outside the canvas still belong to a drag that began on it.
+  addEventListener("mousemove", mouse(1));
+  addEventListener("mouseup", mouse(2));
+  canvas.addEventListener("wheel", (event) => {
+    event.preventDefault();
+    const unit = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 16 : event.deltaMode === WheelEvent.DOM_DELTA_PAGE ? 400 : 1;
+    Module._quorbel_wheel(input, event.deltaY * unit);
+  }, {passive: false});
+});
+
+// A touch, or the mouse with its main button held.
+void Touch(PointerInput& input, int kind, int id, scene::Vec2 pixel) {
+  if (kind == kTouchDown) {
+    input.Down(id, pixel);
+  } else if (kind == kTouchMove) {
+    input.Move(id, pixel);
+  } else {
+    input.Up(id, pixel);
   }
-  input.after();
-  // Keeps the browser from scrolling, zooming and sending mouse events after the touch.
-  return EM_TRUE;
-}
-
-EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
-  PointerInput& input = Of(user);
-  // The mouse moves over the page all the time; only a held button makes that a drag.
-  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && !input.MouseHeld()) return EM_FALSE;
-  input.before();
-  const scene::Vec2 pixel = input.Pixel(e->clientX, e->clientY);
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
-    input.Down(kMouse, pixel);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    input.Move(kMouse, pixel);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) {
-    input.Up(kMouse, pixel);
-  }
-  input.after();
-  return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
-}
-
-EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
-  const double unit = e->deltaMode == DOM_DELTA_LINE ? 16 : e->deltaMode == DOM_DELTA_PAGE ? 400 : 1;
-  PointerInput& input = Of(user);
-  input.before();
-  input.Wheel(static_cast<float>(e->deltaY * unit));
-  input.after();
-  return EM_TRUE;
 }
 
 }  // namespace
 
+// Around the touches of one event.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_pointer_event(PointerInput* input, int begins) {
+  if (begins != 0) {
+    input->before();
+  } else {
+    input->after();
+  }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_touch(PointerInput* input, int kind, int id, int x, int y) {
+  Touch(*input, kind, id, input->Pixel(x, y));
+}
+
+// The main button drags; the others only press.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_mouse(PointerInput* input, int kind, int button, int x, int y) {
+  // The mouse moves over the page all the time; only a held button makes that a drag.
+  if (kind == kTouchMove && !input->MouseHeld()) return;
+  input->before();
+  if (button == 0 || kind == kTouchMove) Touch(*input, kind, kMouse, input->Pixel(x, y));
+  input->after();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_wheel(PointerInput* input, double pixels) {
+  input->before();
+  input->Wheel(static_cast<float>(pixels));
+  input->after();
+}
+
 PointerInput::PointerInput(scene::Platform& platform, const View& view, scene::Callback<void()> before_input,
                            scene::Callback<void()> after_input)
     : before(std::move(before_input)), after(std::move(after_input)), platform_(platform), view_(view) {
-  const char* canvas = "#canvas";
-  emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
-  emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
-  emscripten_set_touchend_callback(canvas, this, EM_FALSE, OnTouch);
-  emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, OnTouch);
-  emscripten_set_mousedown_callback(canvas, this, EM_FALSE, OnMouse);
-  // Moves and releases outside the canvas still belong to a drag that began on it.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
-  emscripten_set_wheel_callback(canvas, this, EM_FALSE, OnWheel);
+  js_pointer_listen(this);
 }
 
-scene::Vec2 PointerInput::Pixel(long client_x, long client_y) const {
+scene::Vec2 PointerInput::Pixel(int client_x, int client_y) const {
   return {static_cast<float>(client_x), view_.height - static_cast<float>(client_y)};
 }
 

@@ -23,7 +23,7 @@ class PointerInput {
   void Up(int id, scene::Vec2 pixel);
   void Wheel(float pixels);
   // Window coordinates (y down) into the game's pixels (y up).
-  scene::Vec2 Pixel(long client_x, long client_y) const;
+  scene::Vec2 Pixel(int client_x, int client_y) const;
   bool MouseHeld() { return Find(kMouse) != nullptr; }
 
   static constexpr int kMouse = -1;
