@@ -1,7 +1,7 @@
 # Fails when the parts of the game scene include each other in a circle, so that each part is
 # used by the controller and never uses it back. A part is a header of src/screens with its
 # own .cpp; a .cpp without a header of its name belongs to the part whose class it defines
-# the members of (menu.cpp to panelen.h), so the controller's many files are one part. Every
+# the members of (menu.cpp to panelen.h), so a part's files are one part. Every
 # quoted include is resolved as the compiler would find it (beside the including file, then
 # src/). Run as a build step (the layer_check target) with -DSOURCE=<project folder>.
 cmake_policy(SET CMP0057 NEW)
