@@ -146,12 +146,47 @@ function countRequests(site) {
   return served;
 }
 
+// A WebAssembly module's sections by their id: where each one's contents begin and end.
+function wasmSections(bytes) {
+  const leb = (at) => {
+    let value = 0, shift = 0, b;
+    do {
+      b = bytes[at++];
+      value += (b & 0x7f) * 2 ** shift;
+      shift += 7;
+    } while (b & 0x80);
+    return [value, at];
+  };
+  const sections = new Map();
+  for (let at = 8; at < bytes.length;) {
+    const id = bytes[at];
+    const [size, start] = leb(at + 1);
+    sections.set(id, {start, end: start + size});
+    at = start + size;
+  }
+  return {sections, leb};
+}
+
+// The first address above the stack: the initial value of the module's first global, its stack
+// pointer, which Emscripten puts above the static data and below the heap.
+function stackTop(bytes) {
+  const {sections, leb} = wasmSections(bytes);
+  const global = sections.get(6).start;
+  const [, type] = leb(global);  // the count; then the type and mutability, then i32.const
+  return leb(type + 3)[0];
+}
+
 function payloadRow() {
   let packed = 0;
   for (const name of ["index.html", "style.css", "quorbel.js", "quorbel.wasm"]) {
     packed += gzipSize(fs.readFileSync(path.join(RELEASE_SITE, name)));
   }
   row("payload (page, style, script, WebAssembly), gzip", kb(packed), "", "under 76 KB");
+  const wasm = fs.readFileSync(path.join(RELEASE_SITE, "quorbel.wasm"));
+  const {sections} = wasmSections(wasm);
+  const section = (id) => gzipSize(wasm.subarray(sections.get(id).start, sections.get(id).end));
+  row("WebAssembly by section, gzip: code, data, the rest", `${kb(section(10))}, ${kb(section(11))}, ` +
+      `${kb(gzipSize(wasm) - section(10) - section(11))}`);
   return packed;
 }
 
@@ -221,7 +256,8 @@ async function keptGeneratedPuzzle(browser, address) {
 }
 
 // The 4 KB pages of the WebAssembly's memory that hold anything but zeros, on the ball at
-// rest: what the page has written of the memory it reserved.
+// rest: what the page has written of the memory it reserved, and of that the static data, the
+// stack (Emscripten's 5 MB below its top) and the heap.
 async function memoryTouched(browser, address) {
   const context = await browser.newContext(PROFILES.phone);
   const page = await context.newPage();
@@ -231,19 +267,22 @@ async function memoryTouched(browser, address) {
   const touched = await page.evaluate(() => {
     const words = new Uint32Array(HEAPU8.buffer);
     const perPage = 1024;
-    let pages = 0;
+    const pages = [];
     for (let start = 0; start < words.length; start += perPage) {
       for (let i = start; i < start + perPage; i++) {
         if (words[i] !== 0) {
-          ++pages;
+          pages.push(start * 4);
           break;
         }
       }
     }
-    return {bytes: pages * 4096, reserved: HEAPU8.length};
+    return {pages, reserved: HEAPU8.length};
   });
   await context.close();
-  return touched;
+  const top = stackTop(fs.readFileSync(path.join(RELEASE_SITE, "quorbel.wasm")));
+  const within = (from, to) => 4096 * touched.pages.filter((at) => at >= from && at < to).length;
+  return {bytes: 4096 * touched.pages.length, reserved: touched.reserved, staticData: within(0, top - 5 * 2 ** 20),
+          stack: within(top - 5 * 2 ** 20, top), heap: within(top, Infinity)};
 }
 
 // Main-thread time and frame callbacks per second on the ball at rest.
@@ -497,6 +536,7 @@ try {
   const memory = await memoryTouched(browser, release.address);
   row("WebAssembly memory touched at rest (of reserved)", `${kb(memory.bytes)} (of ${kb(memory.reserved)})`, "",
       "under 500 KB");
+  row("of it static data, stack, heap", `${kb(memory.staticData)}, ${kb(memory.stack)}, ${kb(memory.heap)}`);
   note("the page at rest");
   const rest = {phone: await idle(browser, "phone", release.address), desktop: await idle(browser, "desktop", release.address)};
   row("idle main thread", `${rest.phone.msPerSecond.toFixed(1)} ms/s`, `${rest.desktop.msPerSecond.toFixed(1)} ms/s`, "under 1 ms/s");
