@@ -1,13 +1,19 @@
 # Fails when a source file includes a file of a layer it does not use (cmake/layers.cmake), so
 # the arrows between the layers only ever point one way. Every spelling counts: the include is
 # resolved as the compiler would find it (beside the including file, then the include
-# folders), whether it is quoted or bracketed, relative or not, spaced or not. Run as a build
-# step (the layer_check target) with -DSOURCE=<project folder>.
+# folders), whether it is quoted or bracketed, relative or not, spaced or not. A header of
+# QUORBEL_OWN_HEADERS is refused to every file outside its folder, the tests' and the
+# benchmarks' included. Run as a build step (the layer_check target) with
+# -DSOURCE=<project folder>.
 cmake_policy(SET CMP0057 NEW)
 get_filename_component(SOURCE "${SOURCE}" REALPATH)
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 set(include_folders "${SOURCE}/src" "${SOURCE}/tools" "${SOURCE}/web/src")
+set(own_headers "")
+foreach(header IN LISTS QUORBEL_OWN_HEADERS)
+  list(APPEND own_headers "${SOURCE}/${header}")
+endforeach()
 
 # The layer whose folder holds <path>, or "" when none does.
 function(layer_of path out)
@@ -29,17 +35,19 @@ set(name_group 7)
 
 set(problems "")
 file(GLOB_RECURSE files "${SOURCE}/src/*" "${SOURCE}/web/src/*" "${SOURCE}/web/worker/*"
-     "${SOURCE}/tools/*")
+     "${SOURCE}/tools/*" "${SOURCE}/tests/*" "${SOURCE}/bench/*")
 list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc|ipp)$")
 foreach(file IN LISTS files)
   file(RELATIVE_PATH name "${SOURCE}" "${file}")
+  get_filename_component(here "${file}" DIRECTORY)
+  # The tests and the benchmarks are in no layer: of them only the own headers are asked.
+  string(REGEX MATCH "^(tests|bench)/" outside "${name}")
   layer_of("${file}" layer)
-  if(NOT layer)
+  if(NOT layer AND NOT outside)
     string(APPEND problems "\n  ${name}: in no layer (name its folder in cmake/layers.cmake)")
     continue()
   endif()
   set(allowed ${layer} ${QUORBEL_USES_${layer}})
-  get_filename_component(here "${file}" DIRECTORY)
   file(STRINGS "${file}" lines REGEX "^${gap}#${gap}include")
   foreach(line IN LISTS lines)
     if(line MATCHES "^${gap}#${gap}include${gap}\"([^\"]+)\"")
@@ -62,10 +70,19 @@ foreach(file IN LISTS files)
       endif()
     endforeach()
     if(NOT target)
-      # A bracketed name of none of our files is the system's or a library's.
-      if(quoted)
+      # A bracketed name of none of our files is the system's or a library's; the tests'
+      # own include folders are theirs.
+      if(quoted AND NOT outside)
         string(APPEND problems "\n  ${name}: ${line} (names no file of ours)")
       endif()
+      continue()
+    endif()
+    get_filename_component(target_folder "${target}" DIRECTORY)
+    if(target IN_LIST own_headers AND NOT target_folder STREQUAL here)
+      string(APPEND problems "\n  ${name}: ${line} (a header only its own folder may include)")
+      continue()
+    endif()
+    if(outside)
       continue()
     endif()
     layer_of("${target}" used)

@@ -31,6 +31,11 @@ quorbel_arrows(worker     TARGET quorbel_worker     FOLDERS web/worker
 quorbel_arrows(tools      TARGET quorbel_tools      FOLDERS tools
                USES screens generation puzzles hints play board scene)
 
+# Headers that only the files of their own folder may include, from any layer and from the
+# tests and benchmarks too: the game scene's controller is reached from outside src/screens
+# through Spel (spel_scene.h) and the const views it gives, never through its own header.
+set(QUORBEL_OWN_HEADERS src/screens/spel_opzet.h)
+
 # Links <layer>'s target to the targets of the layers it uses.
 function(quorbel_link_layer layer scope)
   set(targets "")

@@ -4,7 +4,7 @@
 #   cmake -DSOURCE=<source dir> -DWORK=<scratch dir> -P check_layers_test.cmake
 
 file(REMOVE_RECURSE "${WORK}")
-foreach(folder src web/src web/worker tools cmake)
+foreach(folder src web/src web/worker tools tests bench cmake)
   get_filename_component(parent "${WORK}/${folder}" DIRECTORY)
   file(COPY "${SOURCE}/${folder}" DESTINATION "${parent}")
 endforeach()
@@ -38,6 +38,12 @@ expect_refused(web/src/view.cpp "#include <lib/spel_op_bal.h>")
 expect_refused(web/worker/generation_worker.cpp "#include \"screens/teksten.h\"")
 expect_refused(tools/lib/controleur.cpp "#include \"../../web/src/web_store.h\"")
 expect_refused(tools/meet_oplosser.cpp "#include \"web_store.h\"")
+# The controller's header is src/screens' own: the front ends, the tests and the benchmarks
+# reach the game through Spel.
+expect_refused(tools/lib/spel_op_bal.h "#include \"screens/spel_opzet.h\"")
+expect_refused(web/src/test_probes.cpp "#include \"../../src/screens/spel_opzet.h\"")
+expect_refused(tests/screens/menu_test.cpp "#include <screens/spel_opzet.h>")
+expect_refused(bench/tik_bench.cpp "#include \"screens/spel_opzet.h\"")
 # An include must name its file plainly, and a quoted one must find it.
 expect_refused(src/hints/fouten.cpp "#include QUORBEL_HEADER")
 expect_refused(src/hints/fouten.cpp "#include \\\n  \"board/bord.h\"")
@@ -52,6 +58,8 @@ expect_accepted(src/hints/fouten.cpp "#include <board/bord.h>")
 expect_accepted(src/hints/fouten.cpp "// #include \"screens/spel_opzet.h\"")
 expect_accepted(tools/lib/controleur.cpp "#include \"../../src/screens/teksten.h\"")
 expect_accepted(web/src/view.cpp "#include <vector>")
+expect_accepted(src/screens/kleed_bord.cpp "#include \"screens/spel_opzet.h\"")
+expect_accepted(tests/screens/menu_test.cpp "#include \"screens/spel_scene.h\"")
 
 if(failures)
   message(FATAL_ERROR "The layer check:${failures}")
