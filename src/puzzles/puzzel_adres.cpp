@@ -40,7 +40,7 @@ AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord, int v
   }
   if (adres.nummer == bord.SpelNummer) return AdresBesluit::Blijf;
   // Another day's puzzle is for its own day only; the link says which that was.
-  if (IsDagNummer(adres.nummer) && adres.nummer != vandaag) return AdresBesluit::Meld;
+  if (IsDagNummer(adres.nummer) && adres.nummer != vandaag) return AdresBesluit::AndereDag;
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (bord.SpeelWaarden[n] != LijnStand::Dun) return AdresBesluit::Vraag;
   }

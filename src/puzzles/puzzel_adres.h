@@ -28,7 +28,8 @@ enum class AdresBesluit : std::uint8_t {
   Blijf,  // nothing asked, or the puzzle on screen: it plays on as it is
   Open,   // another puzzle, over a board with no line changed: it opens as next would
   Vraag,  // another puzzle, over a board with lines changed: the player says first
-  Meld,   // no puzzle's address, or another day's than today: the game stays where it was, and says so
+  Meld,   // no puzzle's address: the game stays where it was, and says so
+  AndereDag,  // another day's puzzle than today's: the game stays where it was, and says whose it is
 };
 // `vandaag` is the number of the device's date's puzzle (0 when the date has none).
 AdresBesluit BeslisAdres(const GelezenAdres& adres, const BordStand& bord, int vandaag);

@@ -24,7 +24,7 @@ AdresVolger::AdresVolger(scene::Platform& platform, OpslagSpellen& voortgang) : 
   w.Bind(GaKnop, [this] { voortgang_.GaNaarSpel(gevraagd_); });
   w.SetShown(VraagCanvas, false);
   MeldingCanvas = w.Create(scene::WidgetKind::Panel, scene::kNoWidget, "AdresMeldingCanvas");
-  w.SetText(w.Create(scene::WidgetKind::Label, MeldingCanvas, "AdresMeldingText"), Tekst(TekstSleutel::AdresOngeldig, taal));
+  MeldingText = w.Create(scene::WidgetKind::Label, MeldingCanvas, "AdresMeldingText");
   w.SetShown(MeldingCanvas, false);
 }
 
@@ -59,7 +59,10 @@ void AdresVolger::Besluit(const std::string& fragment) {
       Vraag(adres.nummer);
       break;
     case AdresBesluit::Meld:
-      Meld();
+      Meld(TekstSleutel::AdresOngeldig);
+      break;
+    case AdresBesluit::AndereDag:
+      Meld(TekstSleutel::AdresAndereDag);
       break;
   }
 }
@@ -71,8 +74,9 @@ void AdresVolger::Vraag(int nummer) {
   w.SetShown(VraagCanvas, true);
 }
 
-void AdresVolger::Meld() {
+void AdresVolger::Meld(TekstSleutel tekst) {
   Blijf();
+  platform_.widgets.SetText(MeldingText, Tekst(tekst, TaalVanCode(platform_.device.LanguageTag())));
   platform_.widgets.SetShown(MeldingCanvas, true);
   platform_.routines.Start([this, melding = ++meldingen_, stap = 0]() mutable {
     if (stap++ == 0) return scene::Resume::After(kMeldingSeconden);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 45;
+constexpr std::size_t kSleutels = 46;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -417,6 +417,15 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Rekord ",
      "record ",
      "best "},
+    // AdresAndereDag
+    {"That link is another day's puzzle: each day's puzzle is played on its own day.",
+     "Die link is de puzzel van een andere dag: elke dagpuzzel speel je op zijn eigen dag.",
+     "Ce lien mène au puzzle d’un autre jour : chaque puzzle du jour se joue le jour même.",
+     "Ese enlace es el puzzle de otro día: cada puzzle del día se juega en su propio día.",
+     "Esse link é o puzzle de outro dia: cada puzzle do dia joga-se no seu próprio dia.",
+     "Dieser Link ist das Rätsel eines anderen Tages: Jedes Tagesrätsel wird an seinem Tag gespielt.",
+     "Quel link è il puzzle di un altro giorno: ogni puzzle del giorno si gioca nel suo giorno.",
+     "That link is another day's puzzle: each day's puzzle is played on its own day."},
 }};
 
 // The months of each language, and what it writes between the day and the month and between

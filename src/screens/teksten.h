@@ -67,6 +67,8 @@ enum class TekstSleutel {
   VandaagPuzzel,
   DagSerie,
   BesteSerie,
+  // The note for a link to another day's puzzle than today's.
+  AdresAndereDag,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -158,6 +158,29 @@ TEST(PuzzelAdres, TheNoteGoesAfterAFewSecondsAndComesForEachBadAddress) {
   EXPECT_EQ(spel.device.Address(), "#7");
 }
 
+// Another day's link is a puzzle's, but not one to play today: its note says so, in the
+// device's language, and the next bad address gets the usual note again.
+TEST(PuzzelAdres, AnotherDaysLinkSaysWhoseDayItIs) {
+  AdresSpel spel;
+  spel.device.SetLanguageTag("nl");
+  spel.Bouw(false);
+  const scene::WidgetHandle tekst = spel.platform.widgets.Find("AdresMeldingText");
+  spel.device.GiveAddress("#20261224");
+  spel.Frames(1);
+  EXPECT_TRUE(spel.Gemeld());
+  EXPECT_EQ(spel.Opschrift(tekst), "Die link is de puzzel van een andere dag: elke dagpuzzel speel je op zijn eigen dag.");
+  EXPECT_EQ(spel.device.Address(), "#7");
+  spel.device.GiveAddress("#abc");
+  spel.Frames(1);
+  EXPECT_EQ(spel.Opschrift(tekst), "Dat adres is geen puzzel van ons: het spel blijft waar het was.");
+  // On its own day the same link opens.
+  spel.device.SetToday({2026, 12, 24});
+  spel.device.GiveAddress("#20261224");
+  spel.Frames(1);
+  spel.HerlaadEnBouw();
+  EXPECT_EQ(spel.Bord().SpelNummer, 20261224);
+}
+
 TEST(PuzzelAdres, AFirstStartAtAnAddressStillExplainsTheGame) {
   AdresSpel spel;
   spel.device.GiveAddress("#5");

@@ -78,3 +78,19 @@ test("the date is the device's local one: one moment is another day in another t
   assert.match(await west.page.locator("#w-SpelLijstVandaag").innerText(), /^TODAY'S PUZZLE\n24 December 2026\n/);
   await west.page.context().close();
 });
+
+test("a link to another day's puzzle leaves the game where it was and says whose day it is; today's link opens", async () => {
+  const context = await newPhone(env.browser, {timezoneId: "Europe/Amsterdam"});
+  await context.clock.setFixedTime(new Date("2026-12-25T10:00:00Z"));
+  const game = await Game.open(context, `${env.site.address}#20261224`);
+  const note = game.page.locator("#w-AdresMeldingText");
+  await note.waitFor({state: "visible"});
+  assert.equal(await note.innerText(), "That link is another day's puzzle: each day's puzzle is played on its own day.");
+  await game.page.waitForFunction(() => location.hash === "#1");
+  await game.page.evaluate(() => { location.hash = "#20261225"; });
+  await game.page.waitForFunction(() => localStorage.getItem("NummerSpel") === "20261225", null, {timeout: 30000});
+  await game.page.locator("#w-MenuKnop").waitFor({state: "visible", timeout: 30000});
+  assert.equal(await game.page.evaluate(() => location.hash), "#20261225");
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
