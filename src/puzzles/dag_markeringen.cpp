@@ -5,8 +5,8 @@
 DagSeries DagMarkeringen::Series(int vandaag) const {
   DagSeries series;
   if (!IsDagNummer(vandaag)) return series;
-  // Reads every key once, so the walk below looks up no key twice.
-  markeringen_.Aantal();
+  // Each key up to today's is read once, as the walk first asks for one of its dates; the keys
+  // of later dates are never read.
   int serie = 0;
   const int laatste = DagPlaats(vandaag);
   for (int plaats = 0; plaats <= laatste; ++plaats) {

@@ -8,6 +8,7 @@
 #include <climits>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "puzzles/opslag_sleutels.h"
 
@@ -130,6 +131,23 @@ TEST(DagMarkeringen, HostileStoredValuesReadAsNothingOrClamped) {
   EXPECT_EQ(dagen.Series(LaatsteDag).Opgelost, 30 + (AantalDagen - 1) % 30 + 1);
   // Marks of dates after today, as a clock set forward once wrote them, count for nothing.
   EXPECT_EQ(dagen.Series(DagVanPlaats((k - 1) * 30 + 4)).Opgelost, 5);
+}
+
+// The list counts the runs at every opening: only the keys up to today's are read, each once
+// in a run of the program, however far the clock's later dates go.
+TEST(DagMarkeringen, TheRunsReadEachKeyUpToTodaysOnce) {
+  struct Teller : scene::MemoryStore {
+    int Read(std::string_view key) const override {
+      gelezen += key.substr(0, sleutel::DagOpgelost.size()) == sleutel::DagOpgelost ? 1 : 0;
+      return MemoryStore::Read(key);
+    }
+    mutable int gelezen = 0;
+  } store;
+  DagMarkeringen dagen{store};
+  dagen.Series(20261225);
+  EXPECT_EQ(store.gelezen, DagPlaats(20261225) / 30 + 1);
+  dagen.Series(20261225);
+  EXPECT_EQ(store.gelezen, DagPlaats(20261225) / 30 + 1);
 }
 
 }  // namespace
