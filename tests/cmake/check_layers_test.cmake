@@ -58,7 +58,7 @@ expect_accepted(src/hints/fouten.cpp "#include <board/bord.h>")
 expect_accepted(src/hints/fouten.cpp "// #include \"screens/spel_opzet.h\"")
 expect_accepted(tools/lib/controleur.cpp "#include \"../../src/screens/teksten.h\"")
 expect_accepted(web/src/view.cpp "#include <vector>")
-expect_accepted(src/screens/kleed_bord.cpp "#include \"screens/spel_opzet.h\"")
+expect_accepted(src/screens/spel_scene.cpp "#include \"screens/spel_opzet.h\"")
 expect_accepted(tests/screens/menu_test.cpp "#include \"screens/spel_scene.h\"")
 
 if(failures)
