@@ -6,12 +6,14 @@
 #include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/gemaakt_record.h"
+#include "puzzles/speel_statistiek.h"
 
 namespace sleutel {
 namespace {
 
-constexpr std::string_view kEnkel[] = {NummerSpel,      SchermKleur,   OpgelostLaag,  OpgelostHoog,   GemaaktHoogste,
-                                       GemaaktOpgelost, GemaaktGeteld, GemaaktNummer, GemaaktControle};
+constexpr std::string_view kEnkel[] = {NummerSpel,    SchermKleur,     OpgelostLaag,  OpgelostHoog,  GemaaktHoogste,
+                                       GemaaktOpgelost, GemaaktGeteld, GemaaktNummer, GemaaktControle, TijdVolgende,
+                                       UitslagAantal, UitslagHints,  UitslagBeste};
 
 struct Reeks {
   std::string_view voorvoegsel;
@@ -20,7 +22,11 @@ struct Reeks {
 constexpr Reeks kReeksen[] = {{StandStatus, 1, AantalStrepen},
                               {GemaaktRecord, 1, GemaaktRecordSleutels},
                               {GemaaktOpgelost, 1, GemaaktOpgelostSleutels},
-                              {DagOpgelost, 1, DagOpgelostSleutels}};
+                              {DagOpgelost, 1, DagOpgelostSleutels},
+                              {TijdPuzzel, 1, StatistiekPlaatsen},
+                              {TijdTienden, 1, StatistiekPlaatsen},
+                              {TijdHints, 1, StatistiekPlaatsen},
+                              {TijdOpgelost, 1, StatistiekPlaatsen}};
 
 bool InReeks(std::string_view naam, const Reeks& reeks) {
   if (naam.substr(0, reeks.voorvoegsel.size()) != reeks.voorvoegsel) return false;

@@ -29,6 +29,18 @@ inline constexpr std::string_view GemaaktRecord = "GemaaktRecord";
 inline constexpr std::string_view GemaaktControle = "GemaaktControle";
 // Then the key's number: the solved marks of the days' puzzles (dag_markeringen.h).
 inline constexpr std::string_view DagOpgelost = "DagOpgelost";
+// The time and hints per puzzle (speel_statistiek.h): each then the place's number, 1..64: the
+// puzzle it keeps, the tenths of a second and the hints of its attempt going on, and the
+// tenths of its last solve; the next place a new puzzle takes.
+inline constexpr std::string_view TijdPuzzel = "TijdPuzzel";
+inline constexpr std::string_view TijdTienden = "TijdTienden";
+inline constexpr std::string_view TijdHints = "TijdHints";
+inline constexpr std::string_view TijdOpgelost = "TijdOpgelost";
+inline constexpr std::string_view TijdVolgende = "TijdVolgende";
+// Every solve timed: how many, their hints together, the best time in tenths.
+inline constexpr std::string_view UitslagAantal = "UitslagAantal";
+inline constexpr std::string_view UitslagHints = "UitslagHints";
+inline constexpr std::string_view UitslagBeste = "UitslagBeste";
 
 // The name of one of a numbered family's values: the prefix, then the number in decimal
 // digits without leading zeros.

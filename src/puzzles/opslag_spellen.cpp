@@ -25,6 +25,8 @@ std::string OpslagSpellen::StandSleutel(int lijn) { return sleutel::Genummerd(sl
 
 bool OpslagSpellen::Laad() {
   scene::Store& store = Omgeving.store;
+  // Every change of puzzle and every reload comes through here.
+  statistiek_.Bewaar();
   opgelost_ = LeesMarkering(store.Read(sleutel::OpgelostLaag)) | LeesMarkering(store.Read(sleutel::OpgelostHoog)) << kPerSleutel;
   const int hoogste = store.Read(sleutel::GemaaktHoogste);
   hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
+#include "puzzles/speel_statistiek.h"
 #include "puzzles/zet_geschiedenis.h"
 #include "puzzles/generatie.h"
 #include "scene/reload.h"
@@ -72,9 +74,16 @@ class OpslagSpellen {
   // The store was changed by another writer: the generated and the days' marks are read from
   // it again.
   void EldersGewijzigd();
+  // How many of the catalogue's puzzles were solved on this device.
+  int CatalogusOpgelost() const { return std::popcount(opgelost_); }
 
   // sleutel::StandStatus followed by the line number.
   static std::string StandSleutel(int lijn);
+
+  // The time and hints per puzzle and the totals of every solve timed, counted by the scene
+  // that plays; what it counted and has not written yet is written at every load.
+  SpeelStatistiek& Statistiek() { return statistiek_; }
+  const SpeelStatistiek& Statistiek() const { return statistiek_; }
 
  private:
   // The store wiped for the puzzle the store holds, and the scene reloaded.
@@ -123,4 +132,5 @@ class OpslagSpellen {
   int hoogste_gemaakt_ = 0;
   GemaaktMarkeringen gemaakt_opgelost_{Omgeving.store};
   DagMarkeringen dagen_{Omgeving.store};
+  SpeelStatistiek statistiek_{Omgeving.store};
 };

@@ -8,7 +8,15 @@ double PageClock::CatchUp(double now) {
   const double passed = reckoned_ < 0 ? kOneFrame : std::fmax(now - reckoned_, 0);
   // A frame's time stamp may lie before the input just read: the clock never goes back.
   reckoned_ = std::fmax(reckoned_, now);
-  return std::fmin(passed, allowance_);
+  const double seconds = std::fmin(passed, allowance_);
+  rest_ += passed - seconds;
+  return seconds;
+}
+
+double PageClock::TakeRest() {
+  const double rest = rest_;
+  rest_ = 0;
+  return rest;
 }
 
 double PageClock::Frame(double now) {

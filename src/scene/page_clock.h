@@ -29,12 +29,16 @@ class PageClock {
   // the front end asks for a display frame: at once when the wait ends within the lead, a
   // timer when it ends later, never when nothing is due.
   double AfterFrame(double next_frame_in, double now);
+  // The front-end seconds that the readings since the last call did not give the game clock:
+  // rests, and frames later than the longest (Clock::Rest).
+  double TakeRest();
 
  private:
   double CatchUp(double now);
 
   double reckoned_ = -1;  // the front-end time the game clock has reached; none yet below 0
   double allowance_ = kOneFrame;
+  double rest_ = 0;
 };
 
 }  // namespace scene

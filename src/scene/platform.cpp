@@ -17,6 +17,7 @@ void Platform::Start(SceneStart scene_start) {
 void Platform::RunSceneStart() {
   routines.Clear();
   behaviours_.clear();
+  time_watchers_.clear();
   pressed_.clear();
   content_.reset();
   scene.Clear();
@@ -27,9 +28,24 @@ void Platform::RunSceneStart() {
   content_ = scene_start_(*this);
 }
 
-void Platform::Frame(double seconds) {
-  ++frame_number_;
+void Platform::PassTime(double seconds, double rested) {
+  clock.Rest(rested);
   clock.Advance(seconds);
+  RunTimeWatchers();
+}
+
+void Platform::SetPageVisible(bool visible) {
+  page_visible_ = visible;
+  RunTimeWatchers();
+}
+
+void Platform::RunTimeWatchers() {
+  for (std::size_t i = 0; i < time_watchers_.size(); ++i) time_watchers_[i]();
+}
+
+void Platform::Frame(double seconds, double rested) {
+  ++frame_number_;
+  PassTime(seconds, rested);
   if (reload_requested_) {
     // The reloaded scene's start is a frame of its own, as the first start is.
     RunSceneStart();
@@ -45,6 +61,7 @@ double Platform::NextFrameIn() const {
 }
 
 void Platform::PressBegin(int pointer, Handle target, Vec2 position) {
+  ++presses_begun_;
   if (target == kNone || !scene.Alive(target) || scene.PressesBlocked()) return;
   PressHandler* handler = scene.GetPressHandler(target);
   if (handler == nullptr) return;

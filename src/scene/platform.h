@@ -38,8 +38,22 @@ class Platform : public SceneReload {
   void RequestReload() override { reload_requested_ = true; }
   bool ReloadRequested() const { return reload_requested_; }
 
-  // One displayed frame: the clock, then a pending reload, or per-frame behaviours and routines.
-  void Frame(double seconds);
+  // One displayed frame: the clock (game time by `seconds`, and a rest before it by `rested`),
+  // then a pending reload, or per-frame behaviours and routines.
+  void Frame(double seconds, double rested = 0);
+  // The front end's clock moved, before input: game time by `seconds`, and a rest by `rested`
+  // beyond it. The scene's time watchers hear of it before anything reacts to the input, so
+  // that what they see of the scene held for the whole time that went by.
+  void PassTime(double seconds, double rested = 0);
+  // Runs `watcher` whenever time passes (every frame, and before input) and whenever the page
+  // is shown or hidden, until the next reload.
+  void WatchTime(Callback<void()> watcher) { time_watchers_.push_back(std::move(watcher)); }
+  // Whether the page is on screen: the front end says so as it changes (the browser's
+  // visibilitychange), after passing the time up to the change.
+  bool PageVisible() const { return page_visible_; }
+  void SetPageVisible(bool visible);
+  // Every press begun on the scene, on a target or not, blocked or not: a tap anywhere.
+  std::uint64_t PressesBegun() const { return presses_begun_; }
   // Game seconds until the game needs a frame of its own accord: 0 while a touch is down, a
   // reload waits or a routine goes on at the next frame; infinity when only input or a
   // change from outside can make anything happen.
@@ -72,7 +86,12 @@ class Platform : public SceneReload {
 
   SceneStart scene_start_;
   std::unique_ptr<SceneContent> content_;
+  void RunTimeWatchers();
+
   std::vector<Callback<void()>> behaviours_;
+  std::vector<Callback<void()>> time_watchers_;
+  bool page_visible_ = true;
+  std::uint64_t presses_begun_ = 0;
   struct Press {
     Handle target = kNone;
     std::uint64_t blockers_raised = 0;

@@ -29,9 +29,16 @@ class Clock {
  public:
   double Now() const { return now_; }
   void Advance(double seconds) { now_ += seconds; }
+  // Seconds gone by on the front end's own clock, rests included: game time counts a rest
+  // between frames as one frame (PageClock), but a player thinking over the board through it
+  // spends all of it.
+  double Elapsed() const { return now_ + rested_; }
+  // The front end's clock went on by `seconds` that game time did not.
+  void Rest(double seconds) { rested_ += seconds; }
 
  private:
   double now_ = 0;
+  double rested_ = 0;
 };
 
 class Routines {

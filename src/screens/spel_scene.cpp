@@ -9,6 +9,7 @@
 #include "puzzles/dag_markeringen.h"
 #include "puzzles/opslag_spellen.h"
 #include "screens/teksten.h"
+#include "screens/tijd_teller.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ struct SpelSceneInhoud : scene::SceneContent {
   Panelen panelen;
   SpelOpzet opzet;
   std::unique_ptr<Rotatie> rotatie;
-  // Only a scene that plays follows the address.
+  // Only a scene that plays follows the address and counts its time.
   std::unique_ptr<AdresVolger> adres;
+  std::unique_ptr<TijdTeller> tijd;
 };
 
 struct Materialen {
@@ -160,6 +162,8 @@ std::unique_ptr<scene::SceneContent> MaakSpelScene(scene::Platform& platform, Op
     inhoud->adres->BijStart();
     platform.EveryFrame([a = inhoud->adres.get()] { a->Volg(); });
     platform.EveryFrame([&o] { o.ToonGedeeld(); });
+    inhoud->tijd = std::make_unique<TijdTeller>(platform, voortgang, o, *inhoud->adres);
+    platform.WatchTime([t = inhoud->tijd.get()] { t->Kijk(); });
   } else {
     // Nothing to play until the record comes; its arrival starts the scene again.
     platform.widgets.SetShown(inhoud->panelen.KnoppenCanvas(), false);

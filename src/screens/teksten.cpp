@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 46;
+constexpr std::size_t kSleutels = 49;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -426,6 +426,33 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      "Dieser Link ist das Rätsel eines anderen Tages: Jedes Tagesrätsel wird an seinem Tag gespielt.",
      "Quel link è il puzzle di un altro giorno: ogni puzzle del giorno si gioca nel suo giorno.",
      "That link is another day's puzzle: each day's puzzle is played on its own day."},
+    // UitslagTijd
+    {"Solved in ",
+     "Opgelost in ",
+     "Résolu en ",
+     "Resuelto en ",
+     "Resolvido em ",
+     "Gelöst in ",
+     "Risolto in ",
+     "Solved in "},
+    // UitslagHint
+    {" hint",
+     " hint",
+     " indice",
+     " pista",
+     " dica",
+     " Tipp",
+     " aiuto",
+     " hint"},
+    // UitslagHints
+    {" hints",
+     " hints",
+     " indices",
+     " pistas",
+     " dicas",
+     " Tipps",
+     " aiuti",
+     " hints"},
 }};
 
 // The months of each language, and what it writes between the day and the month and between

@@ -69,6 +69,11 @@ enum class TekstSleutel {
   BesteSerie,
   // The note for a link to another day's puzzle than today's.
   AdresAndereDag,
+  // The banner of a solve: its time follows the first, the number of hints the second or the
+  // third (one hint, or any other number of them).
+  UitslagTijd,
+  UitslagHint,
+  UitslagHints,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -51,16 +51,19 @@ struct Page : ::testing::Test {
   }
   // A frame at page time `now`; returns when the page next asks for a display frame.
   double Frame(double now) {
-    platform.Frame(clock.Frame(now));
+    const double seconds = clock.Frame(now);
+    platform.Frame(seconds, clock.TakeRest());
     return clock.AfterFrame(platform.NextFrameIn(), now);
   }
   void Down(double now) {
-    platform.clock.Advance(clock.Input(now));
+    const double seconds = clock.Input(now);
+    platform.PassTime(seconds, clock.TakeRest());
     platform.PressBegin(0, target->object, {10, 10});
     platform.input.touches.push_back({});
   }
   void Up(double now) {
-    platform.clock.Advance(clock.Input(now));
+    const double seconds = clock.Input(now);
+    platform.PassTime(seconds, clock.TakeRest());
     platform.input.touches.clear();
     platform.PressEnd(0, {10, 10});
   }
@@ -110,16 +113,23 @@ TEST_F(Page, APressInTheMiddleOfAWaitMeasuresItselfAndTheWaitKeepsItsLength) {
   EXPECT_TRUE(waited) << "the frame that reaches it";
 }
 
+// What the game clock leaves out the clock still says it elapsed, so a player's time counts
+// it whole.
 TEST_F(Page, ARestCountsAsOneFrameAndALateFrameAsTheLongest) {
   Frame(1.0);
   const double before = platform.clock.Now();
+  const double elapsed = platform.clock.Elapsed();
   Frame(60.0);  // woken by another tab's change
   EXPECT_NEAR(platform.clock.Now() - before, scene::PageClock::kOneFrame, 1e-9);
+  EXPECT_NEAR(platform.clock.Elapsed() - elapsed, 59.0, 1e-9);
   platform.input.touches.push_back({});
   Frame(60.0 + kRefresh);
   const double running = platform.clock.Now();
   Frame(63.0);  // the page was in the background
   EXPECT_NEAR(platform.clock.Now() - running, scene::PageClock::kLongestFrame, 1e-9);
+  EXPECT_NEAR(platform.clock.Elapsed() - elapsed, 62.0, 1e-9);
+  Down(70.0);
+  EXPECT_NEAR(platform.clock.Elapsed() - elapsed, 69.0, 1e-9) << "input catches up the rest too";
 }
 
 // A hint's pace on a 60 Hz display whose frames each take 8 ms of the page's work before it

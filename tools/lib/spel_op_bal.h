@@ -44,6 +44,8 @@ struct SpelOpBal {
     const double einde = platform.clock.Now() + seconds - 1e-9;
     while (platform.clock.Now() < einde) platform.Frame(kFrame);
   }
+  // The page rests for `seconds`: no frame, only the front end's clock goes on.
+  void Rust(double seconds) { platform.PassTime(0, seconds); }
   // The reload that next, previous and restart ask for, and the new build.
   void HerlaadEnBouw() { Frames(8); }
 

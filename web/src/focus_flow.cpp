@@ -5,7 +5,7 @@
 EM_JS(void, js_note_focus, (), {
   const open = Array.from(document.getElementById("ui").children).filter(
       (panel) => panel.classList.contains("panel") && !panel.hidden && panel.id !== "w-KnoppenCanvas" &&
-                 panel.id !== "w-MeldingCanvas");
+                 panel.id !== "w-MeldingCanvas" && panel.id !== "w-UitslagCanvas");
   const active = document.activeElement;
   // Only a keyboard player's focus is carried: a finger's or a mouse's stays the browser's.
   const keyboard = active && active !== document.body && active.matches(":focus-visible");
@@ -20,7 +20,8 @@ EM_JS(void, js_settle_focus, (), {
                             element.getClientRects().length > 0;
   const firstButton = (within) => Array.from(within.querySelectorAll("button")).find(seen);
   const panels = Array.from(document.getElementById("ui").children).filter(
-      (panel) => panel.classList.contains("panel") && panel.id !== "w-KnoppenCanvas" && panel.id !== "w-MeldingCanvas");
+      (panel) => panel.classList.contains("panel") && panel.id !== "w-KnoppenCanvas" && panel.id !== "w-MeldingCanvas" &&
+                 panel.id !== "w-UitslagCanvas");
   const opened = panels.filter((panel) => !panel.hidden && !noted.open.includes(panel));
   const closed = noted.open.filter((panel) => panel.hidden || !panel.isConnected);
   let target = null;

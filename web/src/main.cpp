@@ -17,6 +17,10 @@ WebGame* game = nullptr;
 EM_JS(void, js_follow_the_page, (), {
   addEventListener("resize", () => _quorbel_resize());
   addEventListener("storage", () => _quorbel_wake());
+  // The time spent on a puzzle counts only while the page is on screen.
+  const visibility = () => _quorbel_page_visible(document.visibilityState === "visible" ? 1 : 0);
+  addEventListener("visibilitychange", visibility);
+  visibility();
   const canvas = document.getElementById("canvas");
   // Without preventDefault the browser would never give the context back.
   canvas.addEventListener("webglcontextlost", (event) => {
@@ -56,6 +60,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_wake() {
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_resize() {
   game->Resize();
   game->loop.Soon();
+}
+
+// The time up to the change passes as it was, on screen or not.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_page_visible(int visible) {
+  game->BeforeInput();
+  game->platform.SetPageVisible(visible != 0);
+  game->AfterInput();
 }
 
 // Phones drop the graphics of pages in the background; the game goes on and draws again

@@ -62,7 +62,10 @@ void WebGame::Paint() {
   if (renderer) renderer->Render(platform.scene, view, pixel_width, pixel_height, platform.NextFrameIn() == 0);
 }
 
-void WebGame::BeforeInput() { platform.clock.Advance(clock.Input(PageSeconds(emscripten_get_now()))); }
+void WebGame::BeforeInput() {
+  const double seconds = clock.Input(PageSeconds(emscripten_get_now()));
+  platform.PassTime(seconds, clock.TakeRest());
+}
 
 void WebGame::AfterInput() {
   Paint();
@@ -78,7 +81,7 @@ void WebGame::Frame(double now_ms) {
     platform.RequestReload();
   }
   input.BeginFrame();
-  platform.Frame(seconds);
+  platform.Frame(seconds, clock.TakeRest());
   input.EndFrame();
   game_ms = emscripten_get_now() - start;
   Paint();
