@@ -12,8 +12,9 @@ namespace sleutel {
 namespace {
 
 constexpr std::string_view kEnkel[] = {NummerSpel,    SchermKleur,     OpgelostLaag,  OpgelostHoog,  GemaaktHoogste,
-                                       GemaaktOpgelost, GemaaktGeteld, GemaaktNummer, GemaaktControle, TijdVolgende,
-                                       UitslagAantal, UitslagHints,  UitslagBeste};
+                                       GemaaktOpgelost, GemaaktGeteld, GemaaktNummer, GemaaktControle, TijdPuzzel,
+                                       TijdTienden,     TijdHints,     UitslagAantal, UitslagHints,   UitslagBeste,
+                                       UitslagVolgende};
 
 struct Reeks {
   std::string_view voorvoegsel;
@@ -23,10 +24,7 @@ constexpr Reeks kReeksen[] = {{StandStatus, 1, AantalStrepen},
                               {GemaaktRecord, 1, GemaaktRecordSleutels},
                               {GemaaktOpgelost, 1, GemaaktOpgelostSleutels},
                               {DagOpgelost, 1, DagOpgelostSleutels},
-                              {TijdPuzzel, 1, StatistiekPlaatsen},
-                              {TijdTienden, 1, StatistiekPlaatsen},
-                              {TijdHints, 1, StatistiekPlaatsen},
-                              {TijdOpgelost, 1, StatistiekPlaatsen}};
+                              {UitslagTijd, 1, UitslagPlaatsen}};
 
 bool InReeks(std::string_view naam, const Reeks& reeks) {
   if (naam.substr(0, reeks.voorvoegsel.size()) != reeks.voorvoegsel) return false;
@@ -44,6 +42,14 @@ std::string Genummerd(std::string_view voorvoegsel, int nummer) {
   std::string naam(voorvoegsel);
   naam += std::to_string(nummer);
   return naam;
+}
+
+bool VraagtHerladen(std::string_view naam) {
+  for (const std::string_view eigen : {TijdPuzzel, TijdTienden, TijdHints, UitslagTijd, UitslagVolgende, UitslagAantal,
+                                       UitslagHints, UitslagBeste}) {
+    if (naam.substr(0, eigen.size()) == eigen) return false;
+  }
+  return IsVanHetSpel(naam);
 }
 
 bool IsVanHetSpel(std::string_view naam) {

@@ -29,18 +29,18 @@ inline constexpr std::string_view GemaaktRecord = "GemaaktRecord";
 inline constexpr std::string_view GemaaktControle = "GemaaktControle";
 // Then the key's number: the solved marks of the days' puzzles (dag_markeringen.h).
 inline constexpr std::string_view DagOpgelost = "DagOpgelost";
-// The time and hints per puzzle (speel_statistiek.h): each then the place's number, 1..64: the
-// puzzle it keeps, the tenths of a second and the hints of its attempt going on, and the
-// tenths of its last solve; the next place a new puzzle takes.
+// The attempt going on at the store's puzzle (speel_statistiek.h): its puzzle, tenths of a
+// second and hints, which every wipe deletes with the line states.
 inline constexpr std::string_view TijdPuzzel = "TijdPuzzel";
 inline constexpr std::string_view TijdTienden = "TijdTienden";
 inline constexpr std::string_view TijdHints = "TijdHints";
-inline constexpr std::string_view TijdOpgelost = "TijdOpgelost";
-inline constexpr std::string_view TijdVolgende = "TijdVolgende";
-// Every solve timed: how many, their hints together, the best time in tenths.
+// Every solve timed: how many, their hints together, the best time in tenths; then the ring's
+// number, 1..64: the tenths of the last solves, and the place the next one takes.
 inline constexpr std::string_view UitslagAantal = "UitslagAantal";
 inline constexpr std::string_view UitslagHints = "UitslagHints";
 inline constexpr std::string_view UitslagBeste = "UitslagBeste";
+inline constexpr std::string_view UitslagTijd = "UitslagTijd";
+inline constexpr std::string_view UitslagVolgende = "UitslagVolgende";
 
 // The name of one of a numbered family's values: the prefix, then the number in decimal
 // digits without leading zeros.
@@ -48,5 +48,9 @@ std::string Genummerd(std::string_view voorvoegsel, int nummer);
 
 // Whether `naam` is one the game keeps a value under, numbered ones within their range.
 bool IsVanHetSpel(std::string_view naam);
+// Whether another tab's change to `naam` is one to build the board again for: any of the
+// game's names but the time and statistics', which the board never shows and which are read
+// afresh whenever they are asked for. A tab playing writes them every few seconds.
+bool VraagtHerladen(std::string_view naam);
 
 }  // namespace sleutel

@@ -175,6 +175,7 @@ void OpslagSpellen::Wis(int nummer) {
       WisGemaaktRecord(store);
     }
   }
+  statistiek_.WisPoging();
   store.Write(sleutel::NummerSpel, nummer);
   store.Write(sleutel::SchermKleur, kleur);
 }

@@ -88,8 +88,9 @@ class OpslagSpellen {
  private:
   // The store wiped for the puzzle the store holds, and the scene reloaded.
   void Herstart();
-  // The one wipe: every line state goes, and every generated record but puzzle `nummer`'s;
-  // puzzle `nummer` and the colour scheme are stored again. The solved marks and the highest
+  // The one wipe: every line state goes, with the attempt's time and hints, and every
+  // generated record but puzzle `nummer`'s; puzzle `nummer` and the colour scheme are stored
+  // again. The solved marks and the highest
   // generated puzzle reached are not touched, so no wipe costs more as the player gets on.
   void Wis(int nummer);
   // Asks the platform's generation for puzzle `nummer`.

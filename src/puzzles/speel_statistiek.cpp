@@ -10,39 +10,39 @@ namespace {
 // More solves than anyone makes; the totals never run past what a stored integer holds.
 constexpr int kMeesteUitslagen = 100000000;
 
-std::string Naam(std::string_view voorvoegsel, int plaats) { return sleutel::Genummerd(voorvoegsel, plaats); }
+std::string Plaats(int k) { return sleutel::Genummerd(sleutel::UitslagTijd, k); }
 }  // namespace
 
-int SpeelStatistiek::Lees(const std::string& naam, int hoogste) const {
+int SpeelStatistiek::Lees(std::string_view naam, int hoogste) const {
   const int waarde = store_.Read(naam);
   return waarde < 0 || waarde > hoogste ? 0 : waarde;
 }
 
-int SpeelStatistiek::Plaats(int nummer) const {
-  if (nummer < 1) return 0;
-  for (int k = 1; k <= StatistiekPlaatsen; ++k) {
-    if (store_.Read(Naam(sleutel::TijdPuzzel, k)) == nummer) return k;
-  }
-  return 0;
+bool SpeelStatistiek::IsHuidig(int nummer) const { return nummer >= 1 && store_.Read(sleutel::NummerSpel) == nummer; }
+
+Uitslag SpeelStatistiek::Opgeslagen(int nummer) const {
+  if (nummer < 1 || store_.Read(sleutel::TijdPuzzel) != nummer) return {};
+  return {Lees(sleutel::TijdTienden, kLangsteTijd), Lees(sleutel::TijdHints, kMeesteHints)};
 }
 
-int SpeelStatistiek::Neem(int nummer) {
-  if (const int k = Plaats(nummer); k != 0) return k;
-  int k = store_.Read(sleutel::TijdVolgende);
-  if (k < 1 || k > StatistiekPlaatsen) k = 1;
-  store_.Write(Naam(sleutel::TijdPuzzel, k), nummer);
-  store_.Delete(Naam(sleutel::TijdTienden, k));
-  store_.Delete(Naam(sleutel::TijdHints, k));
-  store_.Delete(Naam(sleutel::TijdOpgelost, k));
-  store_.Write(sleutel::TijdVolgende, k % StatistiekPlaatsen + 1);
-  return k;
+void SpeelStatistiek::Schrijf(int nummer, const Uitslag& poging) {
+  store_.Write(sleutel::TijdPuzzel, nummer);
+  store_.Write(sleutel::TijdTienden, poging.Tienden);
+  store_.Write(sleutel::TijdHints, poging.Hints);
+}
+
+void SpeelStatistiek::WisPoging() {
+  seconden_ = 0;
+  store_.Delete(sleutel::TijdPuzzel);
+  store_.Delete(sleutel::TijdTienden);
+  store_.Delete(sleutel::TijdHints);
 }
 
 void SpeelStatistiek::TelTijd(int nummer, double seconden) {
   if (nummer < 1 || !(seconden > 0)) return;
   if (nummer != nummer_) {
     Bewaar();
-    // Less than a tenth of a second of the last puzzle is not worth a place.
+    // Less than a tenth of a second of the last puzzle is not worth a write.
     nummer_ = nummer;
     seconden_ = 0;
   }
@@ -51,58 +51,59 @@ void SpeelStatistiek::TelTijd(int nummer, double seconden) {
 }
 
 void SpeelStatistiek::TelHint(int nummer) {
-  if (nummer < 1) return;
-  const std::string naam = Naam(sleutel::TijdHints, Neem(nummer));
-  store_.Write(naam, std::min(Lees(naam, kMeesteHints) + 1, kMeesteHints));
+  if (!IsHuidig(nummer)) return;
+  Uitslag poging = Opgeslagen(nummer);
+  poging.Hints = std::min(poging.Hints + 1, kMeesteHints);
+  Schrijf(nummer, poging);
 }
 
 void SpeelStatistiek::Bewaar() {
   const int tienden = static_cast<int>(std::min(seconden_ * 10, double{kLangsteTijd}));
   if (nummer_ < 1 || tienden < 1) return;
-  const std::string naam = Naam(sleutel::TijdTienden, Neem(nummer_));
-  store_.Write(naam, std::min(Lees(naam, kLangsteTijd) + tienden, kLangsteTijd));
-  // The part of a tenth left over waits for the next write.
-  seconden_ = std::max(seconden_ - tienden / 10.0, 0.0);
+  // The part of a tenth left over waits for the next write; the time of a puzzle the store
+  // has left went with its board.
+  seconden_ = IsHuidig(nummer_) ? std::max(seconden_ - tienden / 10.0, 0.0) : 0;
+  if (!IsHuidig(nummer_)) return;
+  Uitslag poging = Opgeslagen(nummer_);
+  poging.Tienden = std::min(poging.Tienden + tienden, kLangsteTijd);
+  Schrijf(nummer_, poging);
 }
 
 Uitslag SpeelStatistiek::Poging(int nummer) const {
-  const int k = Plaats(nummer);
-  Uitslag poging;
-  if (k != 0) poging = {Lees(Naam(sleutel::TijdTienden, k), kLangsteTijd), Lees(Naam(sleutel::TijdHints, k), kMeesteHints)};
+  Uitslag poging = Opgeslagen(nummer);
   if (nummer == nummer_) poging.Tienden = std::min(poging.Tienden + static_cast<int>(seconden_ * 10), kLangsteTijd);
   return poging;
 }
 
 Uitslag SpeelStatistiek::Opgelost(int nummer) {
   if (nummer < 1) return {};
-  if (nummer == nummer_) {
-    Bewaar();
-    seconden_ = 0;
-  }
-  const int k = Neem(nummer);
+  if (nummer == nummer_) Bewaar();
   const Uitslag uitslag = Poging(nummer);
-  store_.Delete(Naam(sleutel::TijdTienden, k));
-  store_.Delete(Naam(sleutel::TijdHints, k));
-  store_.Write(Naam(sleutel::TijdOpgelost, k), uitslag.Tienden);
+  WisPoging();
 
   const Overzicht nu = Lees();
+  if (uitslag.Tienden > 0) {
+    int k = store_.Read(sleutel::UitslagVolgende);
+    if (k < 1 || k > UitslagPlaatsen) k = 1;
+    store_.Write(Plaats(k), uitslag.Tienden);
+    store_.Write(sleutel::UitslagVolgende, k % UitslagPlaatsen + 1);
+    if (nu.Beste == 0 || uitslag.Tienden < nu.Beste) store_.Write(sleutel::UitslagBeste, uitslag.Tienden);
+  }
   store_.Write(sleutel::UitslagAantal, std::min(nu.Aantal + 1, kMeesteUitslagen));
   store_.Write(sleutel::UitslagHints, static_cast<int>(std::min<long long>(nu.Hints + uitslag.Hints, INT_MAX)));
-  if (uitslag.Tienden > 0 && (nu.Beste == 0 || uitslag.Tienden < nu.Beste)) store_.Write(sleutel::UitslagBeste, uitslag.Tienden);
   return uitslag;
 }
 
 SpeelStatistiek::Overzicht SpeelStatistiek::Lees() const {
   Overzicht overzicht;
-  overzicht.Aantal = Lees(std::string(sleutel::UitslagAantal), kMeesteUitslagen);
+  overzicht.Aantal = Lees(sleutel::UitslagAantal, kMeesteUitslagen);
   // No more hints than every solve could have used.
-  overzicht.Hints = std::min<long long>(Lees(std::string(sleutel::UitslagHints), INT_MAX),
-                                        static_cast<long long>(overzicht.Aantal) * kMeesteHints);
-  overzicht.Beste = Lees(std::string(sleutel::UitslagBeste), kLangsteTijd);
+  overzicht.Hints =
+      std::min<long long>(Lees(sleutel::UitslagHints, INT_MAX), static_cast<long long>(overzicht.Aantal) * kMeesteHints);
+  overzicht.Beste = Lees(sleutel::UitslagBeste, kLangsteTijd);
   std::vector<int> tijden;
-  for (int k = 1; k <= StatistiekPlaatsen; ++k) {
-    if (store_.Read(Naam(sleutel::TijdPuzzel, k)) < 1) continue;
-    if (const int tijd = Lees(Naam(sleutel::TijdOpgelost, k), kLangsteTijd); tijd > 0) tijden.push_back(tijd);
+  for (int k = 1; k <= UitslagPlaatsen; ++k) {
+    if (const int tijd = Lees(Plaats(k), kLangsteTijd); tijd > 0) tijden.push_back(tijd);
   }
   if (!tijden.empty()) {
     std::sort(tijden.begin(), tijden.end());

@@ -1,21 +1,25 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "scene/store.h"
 
 // The time spent on puzzles and the hints used, and what the puzzle list's statistics make of
-// them, under keys of our own that no wipe touches.
+// them, under keys of our own. Times are kept in tenths of a second.
 //
-// Bounded whatever is played: the time and hints of the puzzle's attempt going on, and the
-// time of its last solve, are kept for the last StatistiekPlaatsen puzzles played (a ring of
-// places, the oldest one played first given to a new puzzle); all solves ever timed leave
-// three totals (how many, their hints, the best time). Times are kept in tenths of a second.
+// The attempt going on belongs to the board the store holds: its puzzle, time and hints are
+// kept beside the line states, go on across a reload, and end unsolved with every wipe of the
+// board (a restart, a move to another puzzle), which starts it clean. A solve ends it too, and
+// leaves
+// what no wipe touches: its time in a ring of the last UitslagPlaatsen solves, for the median,
+// and three totals of every solve timed (how many, their hints, the best time). So at most
+// 3 + UitslagPlaatsen + 4 stored numbers, whatever is played.
 //
-// Every write adds what this game counted to the value as it is stored by now, so two tabs
-// that play at the same time lose nothing of each other's. A stored value that no release
-// writes (negative, a time longer than kLangsteTijd, more hints than kMeesteHints) reads as
-// nothing.
-inline constexpr int StatistiekPlaatsen = 64;
+// Every write adds what this game counted to the value as it is stored by now, so two tabs on
+// one puzzle lose nothing of each other's; a tab whose puzzle the store has left writes
+// nothing of it. A stored value that no release writes (negative, a time longer than
+// kLangsteTijd, more hints than kMeesteHints) reads as nothing.
+inline constexpr int UitslagPlaatsen = 64;
 
 // The time and hints of one attempt at a puzzle, as the banner of its solve says them.
 struct Uitslag {
@@ -45,6 +49,9 @@ class SpeelStatistiek {
   // Puzzle `nummer` is solved: its attempt is over and counts in the totals, the next one
   // starts from nothing. The attempt's time and hints.
   Uitslag Opgelost(int nummer);
+  // The store's board is wiped, by a restart or a move to another puzzle: the attempt ends
+  // unsolved, with what this game counted of it.
+  void WisPoging();
 
   // What the list shows: the solves timed, their hints, the best time and the median of the
   // last solve times kept (tenths; 0 when none).
@@ -57,10 +64,11 @@ class SpeelStatistiek {
   Overzicht Lees() const;
 
  private:
-  // The place that keeps `nummer`, or 0; `Neem` gives it one, the oldest one played.
-  int Plaats(int nummer) const;
-  int Neem(int nummer);
-  int Lees(const std::string& naam, int hoogste) const;
+  int Lees(std::string_view naam, int hoogste) const;
+  bool IsHuidig(int nummer) const;
+  // The attempt the store holds, when it is at `nummer`.
+  Uitslag Opgeslagen(int nummer) const;
+  void Schrijf(int nummer, const Uitslag& poging);
 
   scene::Store& store_;
   // Counted and not yet written: of one puzzle at a time.

@@ -95,6 +95,8 @@ void Panelen::Maak() {
   SpelLijstTerug_ = Knop(w, SpelLijstCanvas_, "SpelLijstTerug", "");
   SpelLijstGedeeld_ = w.Create(WidgetKind::Label, SpelLijstCanvas_, "SpelLijstGedeeld");
   w.SetShown(SpelLijstGedeeld_, false);
+  // Last, under the list's ways: reading it never moves them.
+  SpelLijstStatistiek_ = w.Create(WidgetKind::Label, SpelLijstCanvas_, "SpelLijstStatistiek");
   w.SetShown(SpelLijstCanvas_, false);
 }
 

@@ -36,7 +36,8 @@ class Panelen {
   void PresenteerUitleg();
   void NaarSpellenTavrin();
   void TerugnaarMenu();
-  // The list, drawn from the progress: the current puzzle marked, a tick on each solved one.
+  // The list, drawn from the progress: the current puzzle marked, a tick on each solved one,
+  // the statistics.
   void NaarSpelLijst(const OpslagSpellen& voortgang);
   void TerugVanSpelLijst();
   void SluitSpelLijst();
@@ -112,6 +113,8 @@ class Panelen {
   // The list's ways on to the generated puzzles: the highest one reached, and the next new one.
   Widget SpelLijstMeer() const { return SpelLijstMeer_; }
   Widget SpelLijstNieuw() const { return SpelLijstNieuw_; }
+  // The list's statistics, drawn as it opens.
+  Widget SpelLijstStatistiek() const { return SpelLijstStatistiek_; }
   // The list's way to the explanation, its way to pass the puzzle on where the device has one,
   // and what a copy of the link did.
   Widget SpelLijstUitleg() const { return SpelLijstUitleg_; }
@@ -139,6 +142,6 @@ class Panelen {
   Widget TavrinSpellenCanvas_, TavrinTerugText_;
   std::array<Widget, 9> TavrinSpelKnoppen_{};
   Widget SpelLijstCanvas_, SpelLijstTitel_, SpelLijstTerug_, SpelLijstMeer_, SpelLijstNieuw_, SpelLijstUitleg_,
-      SpelLijstDelen_, SpelLijstGedeeld_, SpelLijstVandaag_, SpelLijstVandaagVinkje_;
+      SpelLijstDelen_, SpelLijstGedeeld_, SpelLijstVandaag_, SpelLijstVandaagVinkje_, SpelLijstStatistiek_;
   std::array<Widget, AantalPuzzels + 1> SpelLijstNummers_{}, SpelLijstVinkjes_{};
 };

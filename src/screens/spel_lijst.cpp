@@ -4,6 +4,7 @@
 #include "puzzles/catalogus.h"
 #include "puzzles/dag_markeringen.h"
 #include "screens/panelen.h"
+#include "screens/statistiek_tekst.h"
 #include "screens/teksten.h"
 #include "screens/uitspraken.h"
 
@@ -38,6 +39,7 @@ void Panelen::NaarSpelLijst(const OpslagSpellen& voortgang) {
   scherm.SetShown(SpelLijstNieuw_, nieuw != 0);
   if (nieuw != 0) scherm.SetText(SpelLijstNieuw_, Tekst(TekstSleutel::NieuwGemaakt, taal) + std::to_string(nieuw));
   ToonVandaag(voortgang, taal);
+  scherm.SetText(SpelLijstStatistiek_, StatistiekTekst(voortgang, VandaagsDag(platform_.device), taal));
 }
 
 // The date is asked again at every opening: the list may open after midnight, or after the
@@ -52,8 +54,7 @@ void Panelen::ToonVandaag(const OpslagSpellen& voortgang, Taal taal) {
   const bool opgelost = voortgang.IsOpgelost(vandaag);
   const bool huidig = vandaag == voortgang.Bord.SpelNummer;
   const std::string regels[3] = {Tekst(TekstSleutel::VandaagPuzzel, taal), DatumTekst(datum.year, datum.month, datum.day, taal),
-                                 Tekst(TekstSleutel::DagSerie, taal) + std::to_string(series.Huidig) + " \u00b7 " +
-                                     Tekst(TekstSleutel::BesteSerie, taal) + std::to_string(series.Beste)};
+                                 SerieTekst(series, taal)};
   scherm.SetText(SpelLijstVandaag_, regels[0] + "\n" + regels[1] + "\n" + regels[2]);
   scherm.SetColour(SpelLijstVandaag_, huidig ? kHuidig : kAnder);
   scherm.SetShown(SpelLijstVandaagVinkje_, opgelost);

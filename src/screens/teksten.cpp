@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t kTalen = 8;
-constexpr std::size_t kSleutels = 49;
+constexpr std::size_t kSleutels = 57;
 
 // Rows in the order of TekstSleutel, columns in the order of Taal. The entries that are not
 // in their column's language (the Dutch congratulation, half the Portuguese one) and the five
@@ -453,6 +453,78 @@ constexpr std::array<std::array<const char*, kTalen>, kSleutels> kTeksten = {{
      " Tipps",
      " aiuti",
      " hints"},
+    // StatistiekTitel
+    {"Statistics",
+     "Statistieken",
+     "Statistiques",
+     "Estadísticas",
+     "Estatísticas",
+     "Statistik",
+     "Statistiche",
+     "Statistics"},
+    // StatistiekCatalogus
+    {"Puzzles 1–52 solved: ",
+     "Puzzels 1–52 opgelost: ",
+     "Puzzles 1–52 résolus : ",
+     "Puzzles 1–52 resueltos: ",
+     "Puzzles 1–52 resolvidos: ",
+     "Rätsel 1–52 gelöst: ",
+     "Puzzle 1–52 risolti: ",
+     "Puzzles 1–52 solved: "},
+    // StatistiekGemaakt
+    {"Generated puzzles solved: ",
+     "Gemaakte puzzels opgelost: ",
+     "Puzzles générés résolus : ",
+     "Puzzles generados resueltos: ",
+     "Puzzles gerados resolvidos: ",
+     "Erzeugte Rätsel gelöst: ",
+     "Puzzle generati risolti: ",
+     "Generated puzzles solved: "},
+    // StatistiekDagen
+    {"Puzzles of the day solved: ",
+     "Dagpuzzels opgelost: ",
+     "Puzzles du jour résolus : ",
+     "Puzzles del día resueltos: ",
+     "Puzzles do dia resolvidos: ",
+     "Tagesrätsel gelöst: ",
+     "Puzzle del giorno risolti: ",
+     "Puzzles of the day solved: "},
+    // StatistiekBeste
+    {"Best time: ",
+     "Beste tijd: ",
+     "Meilleur temps : ",
+     "Mejor tiempo: ",
+     "Melhor tempo: ",
+     "Bestzeit: ",
+     "Tempo migliore: ",
+     "Best time: "},
+    // StatistiekMediaan
+    {"Median time: ",
+     "Mediane tijd: ",
+     "Temps médian : ",
+     "Tiempo mediano: ",
+     "Tempo mediano: ",
+     "Medianzeit: ",
+     "Tempo mediano: ",
+     "Median time: "},
+    // StatistiekHints
+    {"Hints per solved puzzle: ",
+     "Hints per opgeloste puzzel: ",
+     "Indices par puzzle résolu : ",
+     "Pistas por puzzle resuelto: ",
+     "Dicas por puzzle resolvido: ",
+     "Tipps pro gelöstem Rätsel: ",
+     "Aiuti per puzzle risolto: ",
+     "Hints per solved puzzle: "},
+    // StatistiekReeks
+    {"Days in a row: ",
+     "Dagen op rij: ",
+     "Jours d’affilée : ",
+     "Días seguidos: ",
+     "Dias seguidos: ",
+     "Tage in Folge: ",
+     "Giorni di fila: ",
+     "Days in a row: "},
 }};
 
 // The months of each language, and what it writes between the day and the month and between

@@ -74,6 +74,16 @@ enum class TekstSleutel {
   UitslagTijd,
   UitslagHint,
   UitslagHints,
+  // The list's statistics: a title, then a line each, its figure following (the runs of days
+  // as TODAY'S PUZZLE says them).
+  StatistiekTitel,
+  StatistiekCatalogus,
+  StatistiekGemaakt,
+  StatistiekDagen,
+  StatistiekBeste,
+  StatistiekMediaan,
+  StatistiekHints,
+  StatistiekReeks,
 };
 
 // The column for a BCP 47 language tag: only its primary subtag counts, in any letter case

@@ -1,6 +1,7 @@
 #include "screens/tijd_teller.h"
 
 #include "screens/spel_opzet.h"
+#include "screens/statistiek_tekst.h"
 
 TijdTeller::TijdTeller(scene::Platform& platform, OpslagSpellen& voortgang, const SpelOpzet& opzet, const AdresVolger& adres)
     : platform_(platform), voortgang_(voortgang), opzet_(opzet), adres_(adres), nummer_(voortgang.Bord.SpelNummer),
@@ -66,10 +67,3 @@ void TijdTeller::ToonUitslag(const Uitslag& uitslag) {
 }
 
 void TijdTeller::VerbergUitslag() { platform_.widgets.SetShown(UitslagCanvas, false); }
-
-std::string UitslagZin(const Uitslag& uitslag, Taal taal) {
-  // French says "0 indice" as it says "1 indice"; the others count only one as one.
-  const bool een = uitslag.Hints == 1 || (taal == Taal::Frans && uitslag.Hints == 0);
-  return Tekst(TekstSleutel::UitslagTijd, taal) + TijdTekst(uitslag.Tienden) + ", " + std::to_string(uitslag.Hints) +
-         Tekst(een ? TekstSleutel::UitslagHint : TekstSleutel::UitslagHints, taal);
-}

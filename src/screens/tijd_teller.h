@@ -1,11 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "puzzles/opslag_spellen.h"
 #include "scene/platform.h"
 #include "screens/adres_volger.h"
-#include "screens/teksten.h"
 
 class SpelOpzet;
 
@@ -50,6 +48,3 @@ class TijdTeller {
   // The presses begun when the banner came.
   std::uint64_t drukken_ = 0;
 };
-
-// "Solved in 3:07, 2 hints", one hint or many as the language says them.
-std::string UitslagZin(const Uitslag& uitslag, Taal taal);

@@ -54,6 +54,19 @@ TEST(OpslagSleutels, TheGamesNamesAndNoOthers) {
   EXPECT_EQ(sleutel::Genummerd(sleutel::StandStatus, 810), "StandStatus810");
 }
 
+// Another tab playing writes its time every few seconds: that builds no board again here,
+// while every other name of the game's does.
+TEST(OpslagSleutels, OnlyTheBoardsNamesAskForItToBeBuiltAgain) {
+  const Naam namen[] = {
+      {"NummerSpel", true},      {"StandStatus400", true}, {"OpgelostHoog", true},   {"GemaaktOpgelost7", true},
+      {"DagOpgelost3", true},    {"TijdPuzzel", false},    {"TijdTienden", false},   {"TijdHints", false},
+      {"UitslagAantal", false},  {"UitslagHints", false},  {"UitslagBeste", false},  {"UitslagTijd1", false},
+      {"UitslagTijd64", false},  {"UitslagVolgende", false}, {"theme", false},       {"StandStatus811", false},
+  };
+  for (const Naam& n : namen) EXPECT_EQ(sleutel::VraagtHerladen(n.naam), n.vanHetSpel) << '"' << n.naam << '"';
+  for (const char* naam : {"TijdPuzzel", "UitslagTijd64", "UitslagVolgende"}) EXPECT_TRUE(sleutel::IsVanHetSpel(naam)) << naam;
+}
+
 // What the browser store follows is this list, so a name the game starts to write without
 // adding it here would not be followed by other tabs: every name a play writes must be on it.
 TEST(OpslagSleutels, EveryNameAPlayWritesIsOnTheList) {

@@ -1,29 +1,33 @@
-// The time and hints kept per puzzle and the totals of every solve: written as they are
-// counted, bounded however much is played, shared by two tabs without loss, and never
-// trusting a stored value no release writes.
+// The time and hints of the attempt at the store's puzzle and the totals of every solve:
+// written as they are counted, bounded however much is played, shared by two tabs without
+// loss, ended by a wipe of the board, and never trusting a stored value no release writes.
 #include "puzzles/speel_statistiek.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "puzzles/opslag_sleutels.h"
 #include "scene/store.h"
 
 namespace {
 
-std::string Plaats(std::string_view voorvoegsel, int k) { return sleutel::Genummerd(voorvoegsel, k); }
+// A store whose board is puzzle `nummer`'s.
+struct Opslag : scene::MemoryStore {
+  explicit Opslag(int nummer = 7) { Write(sleutel::NummerSpel, nummer); }
+};
 
 TEST(SpeelStatistiek, AnAttemptCountsUntilItsSolveAndTheNextOneStartsFromNothing) {
-  scene::MemoryStore store;
+  Opslag store;
   SpeelStatistiek statistiek{store};
   statistiek.TelTijd(7, 2.0);
-  EXPECT_TRUE(store.Keys().empty()) << "two seconds wait in memory";
+  EXPECT_FALSE(store.Has(sleutel::TijdTienden)) << "two seconds wait in memory";
   EXPECT_EQ(statistiek.Poging(7).Tienden, 20);
   statistiek.TelTijd(7, 3.5);
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdTienden, 1)), 55) << "written once five seconds wait";
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdPuzzel, 1)), 7);
+  EXPECT_EQ(store.Read(sleutel::TijdTienden), 55) << "written once five seconds wait";
+  EXPECT_EQ(store.Read(sleutel::TijdPuzzel), 7);
   statistiek.TelHint(7);
   statistiek.TelHint(7);
   statistiek.TelTijd(7, 1.26);
@@ -43,36 +47,46 @@ TEST(SpeelStatistiek, AnAttemptCountsUntilItsSolveAndTheNextOneStartsFromNothing
   EXPECT_EQ(overzicht.Aantal, 2);
   EXPECT_EQ(overzicht.Hints, 3);
   EXPECT_EQ(overzicht.Beste, 40);
-  EXPECT_EQ(overzicht.Mediaan, 40) << "the puzzle's last solve";
+  EXPECT_EQ(overzicht.Mediaan, (40 + 67) / 2);
 }
 
-TEST(SpeelStatistiek, AnotherPuzzleWritesWhatTheLastOneCounted) {
-  scene::MemoryStore store;
-  SpeelStatistiek statistiek{store};
-  statistiek.TelTijd(3, 1.5);
-  statistiek.TelTijd(60, 0.5);
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdTienden, 1)), 15);
+// A wipe of the board, a restart's or a move's, ends the attempt with it; a tab that counted on
+// a puzzle the store has left writes nothing of it.
+TEST(SpeelStatistiek, AWipeEndsTheAttemptUnsolved) {
+  Opslag store{3};
+  SpeelStatistiek statistiek{store}, ander_tab{store};
+  statistiek.TelTijd(3, 6);
+  statistiek.TelHint(3);
+  statistiek.TelTijd(3, 0.05);
+  EXPECT_EQ(statistiek.Poging(3).Tienden, 60);
+  statistiek.WisPoging();
+  EXPECT_TRUE(store.Keys() == std::vector<std::string>{std::string(sleutel::NummerSpel)});
   statistiek.Bewaar();
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdPuzzel, 2)), 60);
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdTienden, 2)), 5);
-  EXPECT_EQ(statistiek.Poging(3).Tienden, 15);
+  EXPECT_EQ(statistiek.Poging(3).Tienden, 0) << "what was left over of a tenth went too";
+  EXPECT_EQ(statistiek.Poging(3).Hints, 0);
+
+  ander_tab.TelTijd(3, 2);
+  store.Write(sleutel::NummerSpel, 4);
+  ander_tab.Bewaar();
+  ander_tab.TelHint(3);
+  EXPECT_FALSE(store.Has(sleutel::TijdTienden)) << "the other tab's time went with the board";
+  EXPECT_FALSE(store.Has(sleutel::TijdHints));
+  statistiek.TelTijd(4, 5);
+  EXPECT_EQ(statistiek.Poging(4).Tienden, 50);
 }
 
-TEST(SpeelStatistiek, TheStoreHoldsTheLastPuzzlesPlayedAndNoMoreHoweverManyAre) {
-  scene::MemoryStore store;
+TEST(SpeelStatistiek, TheStoreHoldsTheLastSolvesAndTotalsAndNoMoreHoweverManyArePlayed) {
+  Opslag store;
   SpeelStatistiek statistiek{store};
-  constexpr int kGespeeld = 3 * StatistiekPlaatsen + 5;
+  constexpr int kGespeeld = 3 * UitslagPlaatsen + 5;
   for (int n = 1; n <= kGespeeld; ++n) {
+    store.Write(sleutel::NummerSpel, n);
     statistiek.TelTijd(n, n);
     statistiek.TelHint(n);
     statistiek.Opgelost(n);
   }
-  // Four keys a place, the ring's next place, three totals.
-  EXPECT_LE(store.Keys().size(), static_cast<std::size_t>(4 * StatistiekPlaatsen + 4));
-  // The oldest played have given their places to the last 64.
-  for (int k = 1; k <= StatistiekPlaatsen; ++k) {
-    EXPECT_GT(store.Read(Plaats(sleutel::TijdPuzzel, k)), kGespeeld - StatistiekPlaatsen) << k;
-  }
+  // The puzzle, the ring and its next place, three totals.
+  EXPECT_LE(store.Keys().size(), static_cast<std::size_t>(1 + UitslagPlaatsen + 4));
   const SpeelStatistiek::Overzicht overzicht = statistiek.Lees();
   EXPECT_EQ(overzicht.Aantal, kGespeeld) << "the totals count every solve";
   EXPECT_EQ(overzicht.Hints, kGespeeld);
@@ -81,27 +95,26 @@ TEST(SpeelStatistiek, TheStoreHoldsTheLastPuzzlesPlayedAndNoMoreHoweverManyAre) 
   EXPECT_EQ(overzicht.Mediaan, (165 + 166) * 10 / 2);
 }
 
-TEST(SpeelStatistiek, TwoTabsOnOneStoreLoseNothingOfEachOther) {
-  scene::MemoryStore store;
+TEST(SpeelStatistiek, TwoTabsOnOnePuzzleLoseNothingOfEachOther) {
+  Opslag store{5};
   SpeelStatistiek tab_a{store}, tab_b{store};
   tab_a.TelTijd(5, 6);
   tab_b.TelTijd(5, 7);
-  tab_b.TelTijd(9, 8);
+  tab_a.TelTijd(5, 1);
   tab_a.TelHint(5);
   tab_b.TelHint(5);
   tab_a.Bewaar();
   tab_b.Bewaar();
-  EXPECT_EQ(tab_a.Poging(5).Tienden, 130);
-  EXPECT_EQ(tab_a.Poging(5).Hints, 2);
-  EXPECT_EQ(tab_a.Poging(9).Tienden, 80);
+  EXPECT_EQ(tab_a.Poging(5).Tienden, 140);
+  EXPECT_EQ(tab_b.Poging(5).Hints, 2);
 
-  EXPECT_EQ(tab_a.Opgelost(5).Tienden, 130);
-  tab_b.TelTijd(9, 2);
-  EXPECT_EQ(tab_b.Opgelost(9).Tienden, 100);
+  EXPECT_EQ(tab_a.Opgelost(5).Tienden, 140);
+  tab_b.TelTijd(5, 2);
+  EXPECT_EQ(tab_b.Opgelost(5).Tienden, 20) << "the other tab's solve ended the attempt";
   const SpeelStatistiek::Overzicht overzicht = tab_a.Lees();
   EXPECT_EQ(overzicht.Aantal, 2);
   EXPECT_EQ(overzicht.Hints, 2);
-  EXPECT_EQ(overzicht.Beste, 100);
+  EXPECT_EQ(overzicht.Beste, 20);
 }
 
 TEST(SpeelStatistiek, AStoredValueNoReleaseWritesReadsAsNothing) {
@@ -118,11 +131,11 @@ TEST(SpeelStatistiek, AStoredValueNoReleaseWritesReadsAsNothing) {
                             {"the longest", SpeelStatistiek::kLangsteTijd, SpeelStatistiek::kLangsteTijd},
                             {"a sound time", 1234, 1234}};
   for (const Geval& g : gevallen) {
-    scene::MemoryStore store;
-    store.Write(Plaats(sleutel::TijdPuzzel, 1), 4);
-    store.Write(Plaats(sleutel::TijdTienden, 1), g.waarde);
-    store.Write(Plaats(sleutel::TijdHints, 1), g.waarde);
-    store.Write(Plaats(sleutel::TijdOpgelost, 1), g.waarde);
+    Opslag store{4};
+    store.Write(sleutel::TijdPuzzel, 4);
+    store.Write(sleutel::TijdTienden, g.waarde);
+    store.Write(sleutel::TijdHints, g.waarde);
+    store.Write(sleutel::Genummerd(sleutel::UitslagTijd, 1), g.waarde);
     store.Write(sleutel::UitslagBeste, g.waarde);
     SpeelStatistiek statistiek{store};
     EXPECT_EQ(statistiek.Poging(4).Tienden, g.gelezen) << g.wat;
@@ -131,27 +144,28 @@ TEST(SpeelStatistiek, AStoredValueNoReleaseWritesReadsAsNothing) {
     EXPECT_EQ(statistiek.Lees().Mediaan, g.gelezen) << g.wat;
     // Counting on goes from what was read, and never past the longest.
     statistiek.TelTijd(4, 10);
-    EXPECT_EQ(store.Read(Plaats(sleutel::TijdTienden, 1)), std::min(g.gelezen + 100, SpeelStatistiek::kLangsteTijd)) << g.wat;
+    EXPECT_EQ(store.Read(sleutel::TijdTienden), std::min(g.gelezen + 100, SpeelStatistiek::kLangsteTijd)) << g.wat;
   }
 }
 
 TEST(SpeelStatistiek, HostileTotalsAndPlacesAreNotTrusted) {
-  scene::MemoryStore store;
+  Opslag store{8};
   store.Write(sleutel::UitslagAantal, -3);
   store.Write(sleutel::UitslagHints, 900);
-  store.Write(sleutel::TijdVolgende, 1000);
-  // A place of no puzzle keeps no solve for the median.
-  store.Write(Plaats(sleutel::TijdPuzzel, 9), -1);
-  store.Write(Plaats(sleutel::TijdOpgelost, 9), 50);
+  store.Write(sleutel::UitslagVolgende, 1000);
+  // An attempt stored for another puzzle than the board's is none of its.
+  store.Write(sleutel::TijdPuzzel, 9);
+  store.Write(sleutel::TijdTienden, 500);
   SpeelStatistiek statistiek{store};
   SpeelStatistiek::Overzicht overzicht = statistiek.Lees();
   EXPECT_EQ(overzicht.Aantal, 0);
   EXPECT_EQ(overzicht.Hints, 0) << "no more hints than the solves could have used";
-  EXPECT_EQ(overzicht.Mediaan, 0);
+  EXPECT_EQ(statistiek.Poging(8).Tienden, 0);
   statistiek.TelTijd(8, 5);
-  EXPECT_EQ(store.Read(Plaats(sleutel::TijdPuzzel, 1)), 8) << "a next place out of range starts the ring over";
-  EXPECT_EQ(store.Read(sleutel::TijdVolgende), 2);
+  EXPECT_EQ(store.Read(sleutel::TijdTienden), 50);
   statistiek.Opgelost(8);
+  EXPECT_EQ(store.Read(sleutel::Genummerd(sleutel::UitslagTijd, 1)), 50) << "a next place out of range starts the ring over";
+  EXPECT_EQ(store.Read(sleutel::UitslagVolgende), 2);
   overzicht = statistiek.Lees();
   EXPECT_EQ(overzicht.Aantal, 1);
   EXPECT_EQ(overzicht.Mediaan, 50);

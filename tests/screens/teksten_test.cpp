@@ -118,7 +118,7 @@ TEST(Teksten, EveryTextOfEveryColumnIsExactlyTheGamesOwn) {
 TEST(Teksten, OurOwnTextsFillEveryColumn) {
   constexpr Taal kTalen[] = {Taal::Engels, Taal::Nederlands, Taal::Frans, Taal::Spaans,
                              Taal::Portugees, Taal::Duits, Taal::Italiaans, Taal::Overig};
-  for (int k = static_cast<int>(TekstSleutel::NietBewaard); k <= static_cast<int>(TekstSleutel::UitslagHints); ++k) {
+  for (int k = static_cast<int>(TekstSleutel::NietBewaard); k <= static_cast<int>(TekstSleutel::StatistiekReeks); ++k) {
     const auto sleutel = static_cast<TekstSleutel>(k);
     for (const Taal taal : kTalen) {
       EXPECT_NE(std::string(Tekst(sleutel, taal)), "") << "key " << k << ", language " << static_cast<int>(taal);

@@ -10,7 +10,6 @@
 
 #include "lib/spel_op_bal.h"
 #include "puzzles/opslag_sleutels.h"
-#include "screens/teksten.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ TEST(TijdTeller, TheCountPausesWhileThePageIsHiddenAPanelIsOverTheBoardOrAHintRu
     spel.Frames(1);
     const double voor = spel.Tijd();
     EXPECT_NEAR(voor, 2, 0.15) << g.wat;
-    EXPECT_EQ(spel.store.Read(sleutel::Genummerd(sleutel::TijdTienden, 1)), static_cast<int>(voor * 10)) << g.wat;
+    EXPECT_EQ(spel.store.Read(sleutel::TijdTienden), static_cast<int>(voor * 10)) << g.wat;
     // Shorter than a hint's turn and blinking.
     spel.Rust(30);
     spel.Wacht(0.5);
@@ -91,7 +90,7 @@ TEST(TijdTeller, AHintPlayedCountsOnce) {
   spel.Druk(spel.Panelen().HintKnop());
   spel.Wacht(8);
   EXPECT_EQ(spel.Hints(), 2);
-  EXPECT_EQ(spel.store.Read(sleutel::Genummerd(sleutel::TijdHints, 1)), 2);
+  EXPECT_EQ(spel.store.Read(sleutel::TijdHints), 2);
 }
 
 TEST(TijdTeller, TheTimeAndHintsSurviveAReloadOfThePageAndASecondTab) {
@@ -179,25 +178,6 @@ TEST(TijdTeller, ABoardThatLoadsSolvedIsNoSolveOfThisScene) {
   herladen.Wacht(1);
   EXPECT_FALSE(herladen.BannerGetoond());
   EXPECT_EQ(herladen.spel.voortgang.Statistiek().Lees().Aantal, 1);
-}
-
-TEST(TijdTeller, TheBannersLineSaysOneHintOrManyAsEachLanguageDoes) {
-  struct Geval {
-    Taal taal;
-    int hints;
-    const char* zin;
-  };
-  const Geval gevallen[] = {
-      {Taal::Engels, 0, "Solved in 3:07, 0 hints"},      {Taal::Engels, 1, "Solved in 3:07, 1 hint"},
-      {Taal::Engels, 2, "Solved in 3:07, 2 hints"},      {Taal::Nederlands, 1, "Opgelost in 3:07, 1 hint"},
-      {Taal::Nederlands, 5, "Opgelost in 3:07, 5 hints"}, {Taal::Frans, 0, "Résolu en 3:07, 0 indice"},
-      {Taal::Frans, 1, "Résolu en 3:07, 1 indice"},      {Taal::Frans, 2, "Résolu en 3:07, 2 indices"},
-      {Taal::Spaans, 1, "Resuelto en 3:07, 1 pista"},    {Taal::Spaans, 0, "Resuelto en 3:07, 0 pistas"},
-      {Taal::Portugees, 3, "Resolvido em 3:07, 3 dicas"}, {Taal::Duits, 1, "Gelöst in 3:07, 1 Tipp"},
-      {Taal::Duits, 4, "Gelöst in 3:07, 4 Tipps"},       {Taal::Italiaans, 1, "Risolto in 3:07, 1 aiuto"},
-      {Taal::Italiaans, 0, "Risolto in 3:07, 0 aiuti"},  {Taal::Overig, 2, "Solved in 3:07, 2 hints"},
-  };
-  for (const Geval& g : gevallen) EXPECT_EQ(UitslagZin({1879, g.hints}, g.taal), g.zin) << g.zin;
 }
 
 }  // namespace

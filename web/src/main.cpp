@@ -19,7 +19,7 @@ EM_JS(void, js_follow_the_page, (), {
   addEventListener("storage", () => _quorbel_wake());
   // The time spent on a puzzle counts only while the page is on screen.
   const visibility = () => _quorbel_page_visible(document.visibilityState === "visible" ? 1 : 0);
-  addEventListener("visibilitychange", visibility);
+  document.addEventListener("visibilitychange", visibility);
   visibility();
   const canvas = document.getElementById("canvas");
   // Without preventDefault the browser would never give the context back.

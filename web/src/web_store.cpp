@@ -127,7 +127,7 @@ void WebStore::Delete(std::string_view key) {
 
 void WebStore::NoteOutsideChange(const char* key) {
   // A store whose writes fail holds what storage lacks, and follows nobody.
-  if (!writable_ || (key != nullptr && !sleutel::IsVanHetSpel(key))) return;
+  if (!writable_ || (key != nullptr && !sleutel::VraagtHerladen(key))) return;
   outside_change_ms_ = emscripten_get_now();
 }
 

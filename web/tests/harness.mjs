@@ -207,6 +207,21 @@ export class Game {
     await this.frames(2);
   }
 
+  // Every answer line of the puzzle on screen but the last stored as drawn, as a player who
+  // nearly solved it left it: the next reload brings it back one tap from solved. Resolves
+  // to that last line.
+  storeAllButLastAnswerLine() {
+    return this.page.evaluate(() => {
+      let line = 0;
+      for (let n = 1; n <= 810; n++) {
+        if (Module._quorbel_test_answer(n) !== 1) continue;
+        if (line) localStorage.setItem(`StandStatus${line}`, "1");
+        line = n;
+      }
+      return line;
+    });
+  }
+
   async screenshot(name) {
     fs.mkdirSync(RESULTS, {recursive: true});
     const file = path.join(RESULTS, `${name}.png`);

@@ -21,8 +21,7 @@ const LOCALES = [
   ["it-IT", /^Risolto in \d+:\d\d, 0 aiuti$/], ["ja-JP", /^Solved in \d+:\d\d, 0 hints$/],
 ];
 
-// Puzzle 1 with every answer line drawn but the last, as a player who has nearly solved it
-// left it: the reload brings it back one tap from solved.
+// Puzzle 1 one tap from solved, after a reload.
 async function nearlySolved(view, locale) {
   const context = await env.browser.newContext({
     viewport: {width: view.width, height: view.height}, deviceScaleFactor: view.phone ? 2 : 1,
@@ -32,15 +31,7 @@ async function nearlySolved(view, locale) {
     if (!localStorage.getItem("SchermKleur")) localStorage.setItem("SchermKleur", "3");
   });
   const game = await Game.open(context, env.site.address);
-  const last = await game.page.evaluate(() => {
-    let line = 0;
-    for (let n = 1; n <= 810; n++) {
-      if (Module._quorbel_test_answer(n) !== 1) continue;
-      if (line) localStorage.setItem(`StandStatus${line}`, "1");
-      line = n;
-    }
-    return line;
-  });
+  const last = await game.storeAllButLastAnswerLine();
   await game.reload();
   return {context, game, last};
 }
