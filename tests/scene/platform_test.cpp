@@ -141,3 +141,51 @@ TEST(Widgets, SliderValueStaysWithinItsRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene's time watchers hear of every passing of time before the frame's work and of every
+// change of the page's visibility, see what held since, and go with the scene.
+TEST_F(PlatformTest, TimeWatchersLookBeforeTheFramesWorkAndGoWithTheScene) {
+  struct Look {
+    double elapsed;
+    bool visible;
+    int routine_steps;
+  };
+  std::vector<Look> looks;
+  int steps = 0;
+  platform.WatchTime([&] { looks.push_back({platform.clock.Elapsed(), platform.PageVisible(), steps}); });
+  platform.routines.Start([&steps] {
+    ++steps;
+    return scene::Resume::NextFrame();
+  });
+  platform.Frame(0.25, 10);
+  platform.PassTime(0.1, 3);
+  platform.SetPageVisible(false);
+  ASSERT_EQ(looks.size(), 3U);
+  EXPECT_DOUBLE_EQ(looks[0].elapsed, 10.25);
+  EXPECT_EQ(looks[0].routine_steps, 1) << "the frame's routine runs after the look";
+  EXPECT_DOUBLE_EQ(looks[1].elapsed, 13.35);
+  EXPECT_DOUBLE_EQ(platform.clock.Now(), 0.35) << "a rest is no game time";
+  EXPECT_FALSE(looks[2].visible);
+
+  platform.RequestReload();
+  platform.Frame(0.1);
+  const std::size_t seen = looks.size();
+  platform.Frame(0.1);
+  platform.SetPageVisible(true);
+  EXPECT_EQ(looks.size(), seen) << "the reloaded scene has no watcher";
+}
+
+TEST_F(PlatformTest, EveryPressBegunCountsOnTargetOrNotAndBlockedOrNot) {
+  const std::uint64_t before = platform.PressesBegun();
+  platform.PressBegin(0, scene::kNone, {1, 1});
+  platform.PressEnd(0, {1, 1});
+  platform.scene.SetShown(content->blocker, true);
+  platform.PressBegin(1, content->object, {1, 1});
+  platform.PressEnd(1, {1, 1});
+  EXPECT_EQ(platform.PressesBegun() - before, 2U);
+  EXPECT_TRUE(content->target.events.empty());
+}
+
+}  // namespace
