@@ -10,10 +10,9 @@
 // The attempt going on belongs to the board the store holds: its puzzle, time and hints are
 // kept beside the line states, go on across a reload, and end unsolved with every wipe of the
 // board (a restart, a move to another puzzle), which starts it clean. A solve ends it too, and
-// leaves
-// what no wipe touches: its time in a ring of the last UitslagPlaatsen solves, for the median,
-// and three totals of every solve timed (how many, their hints, the best time). So at most
-// 3 + UitslagPlaatsen + 4 stored numbers, whatever is played.
+// leaves what no wipe touches: its time in a ring of the last UitslagPlaatsen solves, for the
+// median, and three totals of every solve timed (how many, their hints, the best time). So at
+// most 3 + UitslagPlaatsen + 4 stored numbers, whatever is played.
 //
 // Every write adds what this game counted to the value as it is stored by now, so two tabs on
 // one puzzle lose nothing of each other's; a tab whose puzzle the store has left writes

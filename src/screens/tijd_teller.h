@@ -8,11 +8,12 @@
 class SpelOpzet;
 
 // Counts the time spent on the scene's puzzle and the hints used on it, and says a solve with
-// a banner over the top that offers the next puzzle. The time counts only while the board
+// a banner clear of the ball that offers the next puzzle. The time counts only while the board
 // takes taps before the player's eyes: the page on screen, the board built and shown with no
 // panel over it, no hint running, the puzzle not solved. It looks whenever time passes (every
 // frame, and before every input: what it sees then has held since the frame or the input
-// before) and whenever the page is shown or hidden. Made by each scene that plays, with its panel.
+// before) and whenever the page is shown or hidden. Made by each scene that plays, with its
+// panel.
 class TijdTeller {
  public:
   // Long enough to read the banner twice; any tap takes it away sooner.
