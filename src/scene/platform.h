@@ -83,11 +83,10 @@ class Platform : public SceneReload {
 
  private:
   void RunSceneStart();
+  void RunTimeWatchers();
 
   SceneStart scene_start_;
   std::unique_ptr<SceneContent> content_;
-  void RunTimeWatchers();
-
   std::vector<Callback<void()>> behaviours_;
   std::vector<Callback<void()>> time_watchers_;
   bool page_visible_ = true;

@@ -22,8 +22,8 @@ bool TijdTeller::Telt() const {
   const scene::SceneGraph& g = platform_.scene;
   // The blocking foreground stands over a hint that runs and over a board closed as solved.
   return platform_.PageVisible() && opzet_.BouwKlaar() && !afgerond_ && voortgang_.Bord.FoutTeller != 0 &&
-         w.Shown(opzet_.Panelen().KnoppenCanvas()) && g.Shown(opzet_.Beeld().Centrum()) && !g.Shown(opzet_.Beeld().BlokkadeVoorgrond()) &&
-         !w.Shown(adres_.VraagCanvas);
+         w.Shown(opzet_.Panelen().KnoppenCanvas()) && g.Shown(opzet_.Beeld().Centrum()) &&
+         !g.Shown(opzet_.Beeld().BlokkadeVoorgrond()) && !w.Shown(adres_.VraagCanvas);
 }
 
 void TijdTeller::Kijk() {
