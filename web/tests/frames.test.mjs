@@ -89,7 +89,9 @@ test("after a rest a press lasts as long on the game clock as between its touche
     const [down, up] = await game.page.evaluate(() => window.presses.slice(-2));
     const pressed = up.game - down.game;
     const between = (up.page - down.page) / 1000;
-    assert.ok(Math.abs(pressed - between) < 0.002, `held ${hold} ms: ${pressed} s on the game clock, ${between} s between the touches`);
+    // Both readings wait behind whatever else the page's thread does, so a busy machine
+    // parts them by a few ms; a press read a frame off (16.7 ms) is what this catches.
+    assert.ok(Math.abs(pressed - between) < 0.01, `held ${hold} ms: ${pressed} s on the game clock, ${between} s between the touches`);
     const tapped = (await game.probe("line_state", 400)) !== before;
     assert.equal(tapped, pressed < 0.2, `a press of ${pressed} s`);
   }
