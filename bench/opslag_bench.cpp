@@ -108,10 +108,10 @@ void MeetTelling(benchmark::State& state, bool eerste) {
 void BM_EersteLijstTelling(benchmark::State& state) { MeetTelling(state, true); }
 void BM_LijstTellingNaLaden(benchmark::State& state) { MeetTelling(state, false); }
 
-BENCHMARK(BM_Laad)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Volgende)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EersteLijstTelling)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LijstTellingNaLaden)->Arg(EersteEindelozePuzzel)->Arg(HoogsteEindelozePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Laad)->Arg(EersteGemaaktePuzzel)->Arg(HoogsteGemaaktePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Volgende)->Arg(EersteGemaaktePuzzel)->Arg(HoogsteGemaaktePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EersteLijstTelling)->Arg(EersteGemaaktePuzzel)->Arg(HoogsteGemaaktePuzzel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LijstTellingNaLaden)->Arg(EersteGemaaktePuzzel)->Arg(HoogsteGemaaktePuzzel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

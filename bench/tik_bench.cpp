@@ -21,7 +21,7 @@ void Bouw(SpelOpBal& spel) {
 // A line outside the answer with a number on both sides, so a tap recolours two discs.
 int LijnTussenCijfers(const SpelOpBal& spel) {
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto& s = DeTopologie().StreepSchijven[n];
+    const auto& s = DeTopologie().LijnSchijven[n];
     const bool genummerd = s[1] <= AantalZeshoeken && spel.Bord().SchijfWaarden[s[0]] <= 5 &&
                            spel.Bord().SchijfWaarden[s[1]] <= 5;
     if (genummerd && spel.Bord().AntwoordWaarden[n] != 1) return n;

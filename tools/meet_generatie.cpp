@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 
 int main(int argc, char** argv) {
-  const int eerste = argc > 1 ? std::atoi(argv[1]) : EersteEindelozePuzzel;
+  const int eerste = argc > 1 ? std::atoi(argv[1]) : EersteGemaaktePuzzel;
   const int laatste = argc > 2 ? std::atoi(argv[2]) : 252;
   std::vector<double> tijden;
   std::printf("number  lines  discs   0  1  2  3  4  5  difficulty  attempts  chains      ms\n");
   for (int nummer = eerste; nummer <= laatste; ++nummer) {
-    if (!IsEindeloos(nummer)) continue;
+    if (!IsGemaakt(nummer)) continue;
     const auto begin = std::chrono::steady_clock::now();
     const GeneratorUitkomst u = GenereerPuzzel(nummer);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();

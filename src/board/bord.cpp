@@ -13,7 +13,7 @@ LijnWijziging ZetLijn(BordStand& bord, int lijn, int nieuw) {
   const int oud = stand;
   bord.FoutTeller += Fout(bord, lijn, nieuw) - Fout(bord, lijn, oud);
   stand = nieuw;
-  const auto& schijven = DeTopologie().StreepSchijven[lijn];
+  const auto& schijven = DeTopologie().LijnSchijven[lijn];
   return {lijn, oud, nieuw, schijven[0], schijven[1], bord.FoutTeller == 0};
 }
 

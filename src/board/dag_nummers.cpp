@@ -1,6 +1,6 @@
 #include "board/dag_nummers.h"
 
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 
 namespace {
 
@@ -58,6 +58,6 @@ int DagVanPlaats(int plaats) { return DagNummer(DatumNa1970(plaats + kBegin)); }
 // 1970-01-01 was a Thursday.
 int Weekdag(int nummer) { return (DagenSinds1970(DatumVan(nummer)) + 3) % 7 + 1; }
 
-bool IsEindeloos(int nummer) {
-  return (nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel) || IsDagNummer(nummer);
+bool IsGemaakt(int nummer) {
+  return (nummer >= EersteGemaaktePuzzel && nummer <= HoogsteGemaaktePuzzel) || IsDagNummer(nummer);
 }

@@ -45,9 +45,9 @@ bool ZijnBuren(const Topologie& t, int a, int b) {
 
 // The line between each disc and each of its neighbours, in the order of BurenArray: a small
 // table instead of one of every pair of discs, which would be 300 KB of memory for 1620 entries.
-class StreepVan {
+class LijnVan {
  public:
-  explicit StreepVan(const Topologie& t) : t_(t) {}
+  explicit LijnVan(const Topologie& t) : t_(t) {}
   // 0 when b is no neighbour of a.
   int operator()(int a, int b) const {
     const std::size_t plaats = Plaats(a, b);
@@ -64,27 +64,27 @@ class StreepVan {
   std::array<std::array<int, 6>, 273> lijn_{};
 };
 
-void NummerStrepen(Topologie& t, StreepVan& streepVan) {
+void NummerStrepen(Topologie& t, LijnVan& lijnVan) {
   int n = 0;
   for (int d = 1; d <= 180; ++d) {
     for (int e : t.BurenArray[d]) {
       if (e <= d) continue;
       ++n;
-      t.StreepSchijven[n] = {Nr(d), Nr(e)};
-      streepVan.Zet(d, e, n);
+      t.LijnSchijven[n] = {Nr(d), Nr(e)};
+      lijnVan.Zet(d, e, n);
       int gemeen[2] = {0, 0};
       int k = 0;
       for (int x : t.BurenArray[d]) {
         if (ZijnBuren(t, e, x)) gemeen[k++] = x;
       }
-      t.StreepEinden[n] = {Nr(gemeen[0]), Nr(gemeen[1])};
+      t.LijnEinden[n] = {Nr(gemeen[0]), Nr(gemeen[1])};
     }
   }
 }
 
 // Lines of a disc in order around it; `zijden` is 6 or 5.
 template <std::size_t N>
-void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
+void OrdenRond(const Topologie& t, const LijnVan& lijnVan, int d,
                std::array<TopologieNummer, N>& lijnRij, std::array<TopologieNummer, N>& buitenRij) {
   // The lines of d, and for each the vertex discs it shares with its neighbours around d.
   // A pentagon's missing sixth line sorts last and is never reached.
@@ -92,12 +92,12 @@ void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
   lijnen.fill(std::numeric_limits<int>::max());
   int aantal = 0;
   for (int e : t.BurenArray[d]) {
-    if (e != 0) lijnen[static_cast<std::size_t>(aantal++)] = streepVan(d, e);
+    if (e != 0) lijnen[static_cast<std::size_t>(aantal++)] = lijnVan(d, e);
   }
   std::sort(lijnen.begin(), lijnen.end());
   // Two lines (d, e1) and (d, e2) share a vertex exactly when e1 and e2 are neighbours.
   auto ander = [&](int lijn) {
-    const auto& s = t.StreepSchijven[lijn];
+    const auto& s = t.LijnSchijven[lijn];
     return s[0] == d ? s[1] : s[0];
   };
   auto delenHoekpunt = [&](int l1, int l2) { return ZijnBuren(t, ander(l1), ander(l2)); };
@@ -119,25 +119,25 @@ void OrdenRond(const Topologie& t, const StreepVan& streepVan, int d,
   }
   for (int k = 0; k < aantal; ++k) {
     // Third line at the vertex (d, e1, e2): the line between e1 and e2.
-    buitenRij[k] = Nr(streepVan(ander(lijnRij[k]), ander(lijnRij[(k + 1) % aantal])));
+    buitenRij[k] = Nr(lijnVan(ander(lijnRij[k]), ander(lijnRij[(k + 1) % aantal])));
   }
 }
 
 Topologie Genereer() {
   Topologie t;
   VulBuren(t);
-  StreepVan streepVan(t);
-  NummerStrepen(t, streepVan);
+  LijnVan lijnVan(t);
+  NummerStrepen(t, lijnVan);
   for (int d = 1; d <= AantalZeshoeken; ++d) {
-    OrdenRond(t, streepVan, d, t.SchijfStreepArray[d], t.SchijfStuitArray[d]);
+    OrdenRond(t, lijnVan, d, t.SchijfStreepArray[d], t.SchijfStuitArray[d]);
   }
   for (int r = 1; r <= 12; ++r) {
-    OrdenRond(t, streepVan, 260 + r, t.HoekStreepArray[r], t.HoekStuitArray[r]);
+    OrdenRond(t, lijnVan, 260 + r, t.HoekStreepArray[r], t.HoekStuitArray[r]);
   }
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto [d, e] = t.StreepSchijven[n];
-    const auto [rb, lb] = t.StreepEinden[n];
-    t.BuurStreepArray[n] = {Nr(streepVan(d, rb)), Nr(streepVan(e, rb)), Nr(streepVan(d, lb)), Nr(streepVan(e, lb))};
+    const auto [d, e] = t.LijnSchijven[n];
+    const auto [rb, lb] = t.LijnEinden[n];
+    t.BuurStreepArray[n] = {Nr(lijnVan(d, rb)), Nr(lijnVan(e, rb)), Nr(lijnVan(d, lb)), Nr(lijnVan(e, lb))};
   }
   return t;
 }
@@ -149,11 +149,11 @@ const Topologie& DeTopologie() {
   return topologie;
 }
 
-int StreepTussen(int schijf1, int schijf2) {
+int LijnTussen(int schijf1, int schijf2) {
   const Topologie& t = DeTopologie();
   if (schijf1 < 1 || schijf1 > AantalZeshoeken || schijf2 < 1 || schijf2 > AantalSchijven) return 0;
   for (int lijn : t.SchijfStreepArray[schijf1]) {
-    const auto& s = t.StreepSchijven[lijn];
+    const auto& s = t.LijnSchijven[lijn];
     if (s[0] == schijf2 || s[1] == schijf2) return lijn;
   }
   return 0;

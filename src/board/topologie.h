@@ -27,11 +27,11 @@ struct Topologie {
   HoekTabel HoekStuitArray{};
   BuurStreepTabel BuurStreepArray{};
   // Per line: its two discs (lower first) and its two end discs RB < LB.
-  std::array<std::array<TopologieNummer, 2>, 811> StreepSchijven{};
-  std::array<std::array<TopologieNummer, 2>, 811> StreepEinden{};
+  std::array<std::array<TopologieNummer, 2>, 811> LijnSchijven{};
+  std::array<std::array<TopologieNummer, 2>, 811> LijnEinden{};
 };
 
 const Topologie& DeTopologie();
 
 // The line between a hexagonal disc and a neighbour, or 0 when they are not neighbours.
-int StreepTussen(int schijf1, int schijf2);
+int LijnTussen(int schijf1, int schijf2);

@@ -21,7 +21,7 @@ const Ringen& DeRingen() {
       r.Graad[d] = d <= AantalZeshoeken ? 6 : 5;
       for (int k = 0; k < r.Graad[d]; ++k) {
         const int lijn = d <= AantalZeshoeken ? t.SchijfStreepArray[d][k] : t.HoekStreepArray[d - 260][k];
-        const auto& twee = t.StreepSchijven[lijn];
+        const auto& twee = t.LijnSchijven[lijn];
         r.Buur[d][k] = twee[0] == d ? twee[1] : twee[0];
       }
     }
@@ -163,7 +163,7 @@ bool GroeiLus(const LusVorm& vorm, Toeval& toeval, AntwoordRij& antwoord) {
   const Topologie& t = DeTopologie();
   antwoord.fill(0);
   for (int n = 1; n <= AantalStrepen; ++n) {
-    antwoord[n] = k.Binnen[t.StreepSchijven[n][0]] != k.Binnen[t.StreepSchijven[n][1]] ? 1 : 0;
+    antwoord[n] = k.Binnen[t.LijnSchijven[n][0]] != k.Binnen[t.LijnSchijven[n][1]] ? 1 : 0;
   }
   return true;
 }

@@ -27,8 +27,8 @@ const PuntTabellen& DePunten() {
     for (int n = 1; n <= AantalStrepen; ++n) {
       for (int kant = 0; kant < 2; ++kant) {
         // A vertex is known by the three discs that meet there.
-        std::array<int, 3> drie{t.StreepSchijven[n][0], t.StreepSchijven[n][1],
-                                t.StreepEinden[n][kant]};
+        std::array<int, 3> drie{t.LijnSchijven[n][0], t.LijnSchijven[n][1],
+                                t.LijnEinden[n][kant]};
         std::sort(drie.begin(), drie.end());
         const int v = nummers.try_emplace(drie, static_cast<int>(nummers.size())).first->second;
         p.Einden[n][kant] = static_cast<Klein>(v);
@@ -42,7 +42,7 @@ const PuntTabellen& DePunten() {
 
 constexpr std::int8_t Open = -1;
 // Planned checks: vertices 0..539, then discs by number, then lines by number.
-constexpr int StreepPlan = AantalHoekpunten + 273;
+constexpr int LijnPlan = AantalHoekpunten + 273;
 
 // Depth-first search over the lines with propagation after every choice. All state lives in
 // fixed arrays; every change is written to a trail and undone on the way back, so the search
@@ -117,12 +117,12 @@ class Zoeker {
       --puntOpen_[v];
       Plan(v);
     }
-    for (int d : topo_.StreepSchijven[n]) {
+    for (int d : topo_.LijnSchijven[n]) {
       schijfAan_[d] = static_cast<std::int8_t>(schijfAan_[d] + w);
       --schijfOpen_[d];
       Plan(AantalHoekpunten + d);
     }
-    if (!Verenig(topo_.StreepSchijven[n][0], topo_.StreepSchijven[n][1], w)) return false;
+    if (!Verenig(topo_.LijnSchijven[n][0], topo_.LijnSchijven[n][1], w)) return false;
     if (w == 0 || eis_ != LusEis::EenLus) return true;
     if (sluit) {
       // The one loop is complete: every other line stays thin.
@@ -209,7 +209,7 @@ class Zoeker {
   }
 
   int AndereSchijf(int m, int d) const {
-    return topo_.StreepSchijven[m][0] == d ? topo_.StreepSchijven[m][1] : topo_.StreepSchijven[m][0];
+    return topo_.LijnSchijven[m][0] == d ? topo_.LijnSchijven[m][1] : topo_.LijnSchijven[m][0];
   }
 
   struct Wortel {
@@ -239,7 +239,7 @@ class Zoeker {
     do {
       for (int m : StrepenVan(x)) {
         const int y = AndereSchijf(m, x);
-        if (staat_[m] == Open && Vind(y).Schijf == groot) Plan(StreepPlan + m);
+        if (staat_[m] == Open && Vind(y).Schijf == groot) Plan(LijnPlan + m);
       }
       x = volgende_[x];
     } while (x != klein);
@@ -253,8 +253,8 @@ class Zoeker {
 
   bool ControleerKleur(int n) {
     if (staat_[n] != Open) return true;
-    const Wortel a = Vind(topo_.StreepSchijven[n][0]);
-    const Wortel b = Vind(topo_.StreepSchijven[n][1]);
+    const Wortel a = Vind(topo_.LijnSchijven[n][0]);
+    const Wortel b = Vind(topo_.LijnSchijven[n][1]);
     return Zet(n, static_cast<std::int8_t>(a.Pariteit ^ b.Pariteit));
   }
 
@@ -267,8 +267,8 @@ class Zoeker {
     while (wachtLengte_ > 0) {
       const int eis = wachtrij_[--wachtLengte_];
       const bool goed = eis < AantalHoekpunten               ? ControleerPunt(eis)
-                        : eis < StreepPlan                  ? ControleerSchijf(eis - AantalHoekpunten)
-                                                            : ControleerKleur(eis - StreepPlan);
+                        : eis < LijnPlan                  ? ControleerSchijf(eis - AantalHoekpunten)
+                                                            : ControleerKleur(eis - LijnPlan);
       if (!goed) return false;
     }
     return true;
@@ -284,7 +284,7 @@ class Zoeker {
         puntAan_[v] = static_cast<std::int8_t>(puntAan_[v] - w);
         ++puntOpen_[v];
       }
-      for (int d : topo_.StreepSchijven[n]) {
+      for (int d : topo_.LijnSchijven[n]) {
         schijfAan_[d] = static_cast<std::int8_t>(schijfAan_[d] - w);
         ++schijfOpen_[d];
       }

@@ -19,8 +19,8 @@ void BijgehoudenAfleidingen::LijnGewijzigd(int lijn) {
   // A stage reads a line at the two discs it borders, as one of their own lines, and at the
   // two discs at its ends, as a line outside one of their vertices; a corner is disc 260 + r.
   const Topologie& t = bord_.Tabellen;
-  for (const int d : t.StreepSchijven[static_cast<std::size_t>(lijn)]) Lees(d);
-  for (const int d : t.StreepEinden[static_cast<std::size_t>(lijn)]) Lees(d);
+  for (const int d : t.LijnSchijven[static_cast<std::size_t>(lijn)]) Lees(d);
+  for (const int d : t.LijnEinden[static_cast<std::size_t>(lijn)]) Lees(d);
 }
 
 HintDoel BijgehoudenAfleidingen::Eerste() const {

@@ -54,18 +54,18 @@ bool IsOpen(const BordStand& bord, int schijf) {
 
 }  // namespace
 
-std::array<scene::Vec3, 2> StreepHoekpunten(int lijn) {
+std::array<scene::Vec3, 2> LijnHoekpunten(int lijn) {
   // The discs' places only, a tenth of the lines' ends: a line's are a few additions away.
   static const std::array<scene::Vec3, 273> plaats = SchijfPlaatsen();
   const Topologie& t = DeTopologie();
-  const auto [d, e] = t.StreepSchijven[lijn];
-  const auto [rb, lb] = t.StreepEinden[lijn];
+  const auto [d, e] = t.LijnSchijven[lijn];
+  const auto [rb, lb] = t.LijnEinden[lijn];
   // A vertex sits at the mean of its three discs, as the build puts it.
   return {(plaats[d] + plaats[e] + plaats[rb]) * (1.0F / 3), (plaats[d] + plaats[e] + plaats[lb]) * (1.0F / 3)};
 }
 
-scene::Vec3 StreepMidden(int lijn) {
-  const auto [a, b] = StreepHoekpunten(lijn);
+scene::Vec3 LijnMidden(int lijn) {
+  const auto [a, b] = LijnHoekpunten(lijn);
   return (a + b) * 0.5F;
 }
 
@@ -77,18 +77,18 @@ scene::Vec2 OpScherm(const CursorZicht& zicht, scene::Vec3 opBal) {
 }
 
 int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
-  const scene::Vec2 van = OpScherm(zicht, StreepMidden(lijn));
+  const scene::Vec2 van = OpScherm(zicht, LijnMidden(lijn));
   const scene::Vec2 richting = PijlRichting(pijl);
   // Within 70 degrees of the arrow, the nearest line wins, counted longer the further it lies
   // off the arrow: the line just beside beats one across a disc in a straighter line, which
   // would leave lines that no arrow ever reaches.
   float beste = std::numeric_limits<float>::max();
   int gekozen = lijn;
-  const auto& schijven = DeTopologie().StreepSchijven[lijn];
+  const auto& schijven = DeTopologie().LijnSchijven[lijn];
   for (int schijf : schijven) {
     VoorLijnenVan(schijf, [&](int kandidaat) {
       if (kandidaat == lijn || kandidaat == 0) return;
-      const scene::Vec2 naar = OpScherm(zicht, StreepMidden(kandidaat));
+      const scene::Vec2 naar = OpScherm(zicht, LijnMidden(kandidaat));
       const float dx = naar.x - van.x, dy = naar.y - van.y;
       const float lengte = std::hypot(dx, dy);
       if (lengte <= 0) return;
@@ -102,7 +102,7 @@ int CursorStap(int lijn, Pijl pijl, const CursorZicht& zicht) {
 }
 
 scene::Quat CursorInBeeld(scene::Quat bal, int lijn, const scene::Camera& camera) {
-  const scene::Vec3 nu = scene::Rotate(bal, StreepMidden(lijn));
+  const scene::Vec3 nu = scene::Rotate(bal, LijnMidden(lijn));
   return scene::Normalized(scene::FromTo(nu, camera.position) * bal);
 }
 

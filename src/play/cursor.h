@@ -13,9 +13,9 @@ inline constexpr float kCursorBalStraal = 5;
 
 // A line's midpoint in the ball's own coordinates (the ball's centre at the origin, radius
 // kCursorBalStraal), as the build places the line's pieces.
-scene::Vec3 StreepMidden(int lijn);
+scene::Vec3 LijnMidden(int lijn);
 // A line's two end vertices, in the same coordinates.
-std::array<scene::Vec3, 2> StreepHoekpunten(int lijn);
+std::array<scene::Vec3, 2> LijnHoekpunten(int lijn);
 
 enum class Pijl { Op, Neer, Links, Rechts };
 

@@ -24,7 +24,7 @@ bool SelecteerPuzzel(int nummer, AntwoordRij& antwoord, SchijfRij& schijven) {
   const Topologie& t = DeTopologie();
   antwoord = AntwoordRij{};
   for (int n = 1; n <= AantalStrepen; ++n) {
-    antwoord[n] = Vlag(record.Kant, t.StreepSchijven[n][0]) ^ Vlag(record.Kant, t.StreepSchijven[n][1]);
+    antwoord[n] = Vlag(record.Kant, t.LijnSchijven[n][0]) ^ Vlag(record.Kant, t.LijnSchijven[n][1]);
   }
   schijven.fill(BlancoSchijf);
   schijven[0] = 0;

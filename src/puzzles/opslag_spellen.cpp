@@ -29,7 +29,7 @@ bool OpslagSpellen::Laad() {
   statistiek_.Bewaar();
   opgelost_ = LeesMarkering(store.Read(sleutel::OpgelostLaag)) | LeesMarkering(store.Read(sleutel::OpgelostHoog)) << kPerSleutel;
   const int hoogste = store.Read(sleutel::GemaaktHoogste);
-  hoogste_gemaakt_ = hoogste < EersteEindelozePuzzel || hoogste > HoogsteEindelozePuzzel ? 0 : hoogste;
+  hoogste_gemaakt_ = hoogste < EersteGemaaktePuzzel || hoogste > HoogsteGemaaktePuzzel ? 0 : hoogste;
 
   // None stored (or below 1) is a first start at puzzle 1, whose stored lines are read as
   // they are. A number above ours no release wrote: start over at puzzle 1 with a clean
@@ -39,7 +39,7 @@ bool OpslagSpellen::Laad() {
   if (nummer < 1) {
     store.Write(sleutel::NummerSpel, 1);
     Bord.SpelNummer = 1;
-  } else if (nummer > AantalPuzzels && !IsEindeloos(nummer)) {
+  } else if (nummer > AantalPuzzels && !IsGemaakt(nummer)) {
     Wis(1);
     Bord.SpelNummer = 1;
   } else {
@@ -80,14 +80,14 @@ bool OpslagSpellen::Laad() {
     const int stand = store.Read(StandSleutel(n));
     Bord.SpeelWaarden[n] = stand < LijnStand::Dik || stand > LijnStand::Punt ? LijnStand::Dun : stand;
   }
-  if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels && Bord.SpelNummer <= HoogsteEindelozePuzzel) {
+  if (Bord.SpelNummer > hoogste_gemaakt_ && Bord.SpelNummer > AantalPuzzels && Bord.SpelNummer <= HoogsteGemaaktePuzzel) {
     hoogste_gemaakt_ = Bord.SpelNummer;
     store.Write(sleutel::GemaaktHoogste, hoogste_gemaakt_);
   }
   TelFouten(Bord);
   if (Bord.FoutTeller == 0) MarkeerOpgelost();
   const int volgende = Bord.SpelNummer + 1;
-  if (volgende >= EersteEindelozePuzzel && volgende <= HoogsteEindelozePuzzel && vooruit_.Nummer != volgende) {
+  if (volgende >= EersteGemaaktePuzzel && volgende <= HoogsteGemaaktePuzzel && vooruit_.Nummer != volgende) {
     VraagRecord(volgende);
   }
   return true;
@@ -130,7 +130,7 @@ void OpslagSpellen::SpelVooruit() {
     GaNaarSpel(HoogsteGemaakt());
     return;
   }
-  GaNaarSpel(nummer == AantalPuzzels || nummer == HoogsteEindelozePuzzel ? 1 : nummer + 1);
+  GaNaarSpel(nummer == AantalPuzzels || nummer == HoogsteGemaaktePuzzel ? 1 : nummer + 1);
 }
 
 void OpslagSpellen::SpelTerug() {
@@ -139,7 +139,7 @@ void OpslagSpellen::SpelTerug() {
 }
 
 void OpslagSpellen::GaNaarSpel(int nummer) {
-  if (nummer < 1 || (nummer > AantalPuzzels && !IsEindeloos(nummer))) return;
+  if (nummer < 1 || (nummer > AantalPuzzels && !IsGemaakt(nummer))) return;
   Geschiedenis.Wis();
   Bord.SpelNummer = nummer;
   Omgeving.store.Write(sleutel::NummerSpel, nummer);

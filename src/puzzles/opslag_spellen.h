@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/bord.h"
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 #include "puzzles/catalogus.h"
 #include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
@@ -43,7 +43,7 @@ class OpslagSpellen {
   void SpelTerug();
   // The board wiped, as one step of the history.
   void HerstartSpel();
-  // Puzzle `nummer` (1..HoogsteEindelozePuzzel, or a day's), through the same wipe and reload
+  // Puzzle `nummer` (1..HoogsteGemaaktePuzzel, or a day's), through the same wipe and reload
   // as next and previous.
   void GaNaarSpel(int nummer);
 
@@ -58,11 +58,11 @@ class OpslagSpellen {
   void MarkeerOpgelost();
 
   // The generated puzzle the list leads to: the highest one reached, or the first.
-  int HoogsteGemaakt() const { return hoogste_gemaakt_ < EersteEindelozePuzzel ? EersteEindelozePuzzel : hoogste_gemaakt_; }
+  int HoogsteGemaakt() const { return hoogste_gemaakt_ < EersteGemaaktePuzzel ? EersteGemaaktePuzzel : hoogste_gemaakt_; }
   // The one after the highest reached, never played yet; 0 before any is reached (the list's
   // way on already leads to the first) and after the last.
   int NieuwGemaakt() const {
-    return hoogste_gemaakt_ < EersteEindelozePuzzel || hoogste_gemaakt_ >= HoogsteEindelozePuzzel ? 0 : hoogste_gemaakt_ + 1;
+    return hoogste_gemaakt_ < EersteGemaaktePuzzel || hoogste_gemaakt_ >= HoogsteGemaaktePuzzel ? 0 : hoogste_gemaakt_ + 1;
   }
   // How many generated puzzles were solved on this device, each counted once. Read from the
   // store once in a run of the program, for the first list, and kept up to date by every mark

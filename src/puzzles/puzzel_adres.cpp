@@ -1,6 +1,6 @@
 #include "puzzles/puzzel_adres.h"
 
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 
 namespace {
 // The digits of the highest number, a day's: a longer address is no puzzle's, whatever its
@@ -19,7 +19,7 @@ GelezenAdres LeesAdres(std::string_view fragment) {
     if (c < '0' || c > '9') return ongeldig;
     nummer = nummer * 10 + (c - '0');
   }
-  if (nummer > HoogsteEindelozePuzzel && !IsDagNummer(nummer)) return ongeldig;
+  if (nummer > HoogsteGemaaktePuzzel && !IsDagNummer(nummer)) return ongeldig;
   return {GelezenAdres::Soort::Puzzel, nummer};
 }
 

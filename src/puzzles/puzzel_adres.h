@@ -6,7 +6,7 @@
 #include "board/bord.h"
 
 // A puzzle's own address: the page's address with "#N" at its end, N the puzzle's number
-// (1 .. HoogsteEindelozePuzzel, or a day's) in decimal digits without leading zeros. Copying the address
+// (1 .. HoogsteGemaaktePuzzel, or a day's) in decimal digits without leading zeros. Copying the address
 // of the puzzle on screen shares it.
 struct GelezenAdres {
   enum class Soort : std::uint8_t {

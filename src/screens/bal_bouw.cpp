@@ -71,12 +71,12 @@ void BalBouw::MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelW
   for (int d = 1; d <= 180; ++d) {
     for (int j = 0; j < 6; ++j) {
       const int B = BurenArray[d][j];
-      if (B > d) MaakStreep(++StreepNr, d, B, DeSchijven, SpeelWaarden, StreepVerzameling);
+      if (B > d) MaakLijn(++StreepNr, d, B, DeSchijven, SpeelWaarden, StreepVerzameling);
     }
   }
 }
 
-void BalBouw::MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
+void BalBouw::MaakLijn(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
                          Strepen& strepen) const {
   scene::SceneGraph& g = scene_;
   const BurenTabel& BurenArray = DeTopologie().BurenArray;

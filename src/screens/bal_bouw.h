@@ -32,7 +32,7 @@ class BalBouw {
   // each disc whose puzzle value is 0..5.
   void MaakAlleSchijven(const SchijfRij& SchijfWaarden, Schijven& DeSchijven, Schijven& CijferSchijf) const;
   // Every line between two discs of the walk, numbered in the walk's order (the topology's
-  // StreepSchijven), showing its saved state. The press targets get their handlers from the
+  // LijnSchijven), showing its saved state. The press targets get their handlers from the
   // controller, which owns them.
   void MaakAlleStrepen(const Schijven& DeSchijven, const StandRij& SpeelWaarden, Strepen& StreepVerzameling) const;
 
@@ -49,7 +49,7 @@ class BalBouw {
   // Disc SchijfNummer at the direction of (X, Y, Z), on the ball's surface.
   void ProduceerSchijf(int SchijfNummer, scene::Vec3 XYZ, const SchijfRij& waarden, Schijven& schijven,
                        Schijven& cijfers) const;
-  void MaakStreep(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
+  void MaakLijn(int StreepNr, int d, int B, const Schijven& schijven, const StandRij& SpeelWaarden,
                   Strepen& strepen) const;
 
   scene::SceneGraph& scene_;

@@ -53,7 +53,7 @@ void ToetsBediening::ToonCursor() {
     const scene::Vec3 naarCamera = scene::Normalized(spel_.platform.camera.position);
     float beste = -2;
     for (int n = 1; n <= AantalStrepen; ++n) {
-      const float d = scene::Dot(scene::Normalized(scene::Rotate(BalNu(), StreepMidden(n))), naarCamera);
+      const float d = scene::Dot(scene::Normalized(scene::Rotate(BalNu(), LijnMidden(n))), naarCamera);
       if (d > beste) beste = d, lijn_ = n;
     }
   }
@@ -66,8 +66,8 @@ void ToetsBediening::ToonCursor() {
     }
   }
   // A marker near each end of the line, clear of its middle, where a bullet or a hint shows.
-  const scene::Vec3 midden = StreepMidden(lijn_);
-  const auto einden = StreepHoekpunten(lijn_);
+  const scene::Vec3 midden = LijnMidden(lijn_);
+  const auto einden = LijnHoekpunten(lijn_);
   for (int k = 0; k < 2; ++k) {
     g.SetLocalPosition(merk_[k], midden + (einden[k] - midden) * 0.7F);
     g.SetShown(merk_[k], focus_);
@@ -131,7 +131,7 @@ bool ToetsBediening::Druk(Toets toets) {
     }
     case Toets::VolgendCijfer:
     case Toets::VorigCijfer: {
-      const int vanaf = cijfer_ != 0 ? cijfer_ : DeTopologie().StreepSchijven[lijn_][0];
+      const int vanaf = cijfer_ != 0 ? cijfer_ : DeTopologie().LijnSchijven[lijn_][0];
       const int schijf = VolgendOpenCijfer(bord, vanaf, toets == Toets::VolgendCijfer);
       if (schijf == 0) break;
       cijfer_ = schijf;

@@ -148,7 +148,7 @@ std::string ZegStand(int stand, Taal taal) {
 std::string ZegLijn(const BordStand& bord, int lijn, Taal taal) {
   std::string uit = ZegStand(bord.SpeelWaarden[lijn], taal);
   bool cijfer = false;
-  for (const int schijf : DeTopologie().StreepSchijven[lijn]) {
+  for (const int schijf : DeTopologie().LijnSchijven[lijn]) {
     const int getal = bord.SchijfWaarden[schijf];
     if (schijf > AantalZeshoeken || getal < 0 || getal > 5) continue;
     uit += "; " + ZegSchijf(bord, schijf, taal);

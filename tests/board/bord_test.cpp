@@ -32,8 +32,8 @@ TEST_P(ZetLijnTabel, MovesTheCounterByTheLinesRealOldAndNewStateAgainstTheAnswer
   EXPECT_EQ(w.Oud, g.oud);
   EXPECT_EQ(w.Nieuw, g.nieuw);
   EXPECT_EQ(w.Opgelost, g.foutenNa == 0);
-  EXPECT_EQ(w.BS1, DeTopologie().StreepSchijven[g.lijn][0]);
-  EXPECT_EQ(w.BS2, DeTopologie().StreepSchijven[g.lijn][1]);
+  EXPECT_EQ(w.BS1, DeTopologie().LijnSchijven[g.lijn][0]);
+  EXPECT_EQ(w.BS2, DeTopologie().LijnSchijven[g.lijn][1]);
   EXPECT_LT(w.BS1, w.BS2);
   EXPECT_EQ(bord.BasisFoutTeller, 1) << "the answer's size is no business of a line change";
 }

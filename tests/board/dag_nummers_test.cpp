@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 
 namespace {
 
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(Vast, Data,
                                          DatumGeval{{1970, 1, 1}, 0, 0}));
 
 TEST(DagNummers, NeverMeetTheNumberedSeries) {
-  EXPECT_GT(EersteDag, HoogsteEindelozePuzzel);
-  for (const int nummer : {1, 52, 53, HoogsteEindelozePuzzel, HoogsteEindelozePuzzel + 1, 20261232, 20261300, 20260001}) {
+  EXPECT_GT(EersteDag, HoogsteGemaaktePuzzel);
+  for (const int nummer : {1, 52, 53, HoogsteGemaaktePuzzel, HoogsteGemaaktePuzzel + 1, 20261232, 20261300, 20260001}) {
     EXPECT_FALSE(IsDagNummer(nummer)) << nummer;
   }
-  EXPECT_TRUE(IsEindeloos(53));
-  EXPECT_TRUE(IsEindeloos(20261225));
-  EXPECT_FALSE(IsEindeloos(52));
-  EXPECT_FALSE(IsEindeloos(HoogsteEindelozePuzzel + 1));
+  EXPECT_TRUE(IsGemaakt(53));
+  EXPECT_TRUE(IsGemaakt(20261225));
+  EXPECT_FALSE(IsGemaakt(52));
+  EXPECT_FALSE(IsGemaakt(HoogsteGemaaktePuzzel + 1));
 }
 
 // Runs of days count on places: the day after the last of a month or a year is the next place.

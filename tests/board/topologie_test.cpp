@@ -39,15 +39,15 @@ TEST(Topologie, TellingRows) {
 TEST(Topologie, FirstLinesAndEnds) {
   const std::pair<int, int> verwacht[] = {{1, 2}, {1, 6}, {1, 7}, {1, 185}, {1, 186}, {1, 241}, {2, 3}};
   for (int n = 1; n <= 7; ++n) {
-    EXPECT_EQ(T().StreepSchijven[n][0], verwacht[n - 1].first) << n;
-    EXPECT_EQ(T().StreepSchijven[n][1], verwacht[n - 1].second) << n;
+    EXPECT_EQ(T().LijnSchijven[n][0], verwacht[n - 1].first) << n;
+    EXPECT_EQ(T().LijnSchijven[n][1], verwacht[n - 1].second) << n;
   }
-  EXPECT_EQ(T().StreepSchijven[810][0], 180);
-  EXPECT_EQ(T().StreepSchijven[810][1], 272);
-  EXPECT_EQ(T().StreepEinden[1][0], 185);
-  EXPECT_EQ(T().StreepEinden[1][1], 241);
-  EXPECT_EQ(T().StreepEinden[810][0], 176);
-  EXPECT_EQ(T().StreepEinden[810][1], 179);
+  EXPECT_EQ(T().LijnSchijven[810][0], 180);
+  EXPECT_EQ(T().LijnSchijven[810][1], 272);
+  EXPECT_EQ(T().LijnEinden[1][0], 185);
+  EXPECT_EQ(T().LijnEinden[1][1], 241);
+  EXPECT_EQ(T().LijnEinden[810][0], 176);
+  EXPECT_EQ(T().LijnEinden[810][1], 179);
 }
 
 TEST(Topologie, RowZeroIsEmpty) {
@@ -109,8 +109,8 @@ TEST(Topologie, EveryLineInTwoLineRowsAndTwoOutsideRows) {
   ASSERT_EQ(inLijnRij.size(), 810U);
   ASSERT_EQ(inBuitenRij.size(), 810U);
   for (int n = 1; n <= AantalStrepen; ++n) {
-    std::vector<int> schijven(T().StreepSchijven[n].begin(), T().StreepSchijven[n].end());
-    std::vector<int> einden(T().StreepEinden[n].begin(), T().StreepEinden[n].end());
+    std::vector<int> schijven(T().LijnSchijven[n].begin(), T().LijnSchijven[n].end());
+    std::vector<int> einden(T().LijnEinden[n].begin(), T().LijnEinden[n].end());
     EXPECT_EQ(inLijnRij[n], schijven) << n;
     EXPECT_EQ(inBuitenRij[n], einden) << n;
   }
@@ -150,8 +150,8 @@ TEST(Topologie, FiveHundredFortyVerticesOfThreeLines) {
   // A vertex is the set of three discs around it; count each once via its lines.
   std::map<std::set<int>, std::set<int>> lijnenPerHoekpunt;
   for (int n = 1; n <= AantalStrepen; ++n) {
-    const auto [d, e] = T().StreepSchijven[n];
-    for (int eind : T().StreepEinden[n]) {
+    const auto [d, e] = T().LijnSchijven[n];
+    for (int eind : T().LijnEinden[n]) {
       lijnenPerHoekpunt[{d, e, eind}].insert(n);
     }
   }
@@ -160,10 +160,10 @@ TEST(Topologie, FiveHundredFortyVerticesOfThreeLines) {
 }
 
 TEST(Topologie, LineBetweenDiscs) {
-  EXPECT_EQ(StreepTussen(1, 2), 1);
-  EXPECT_EQ(StreepTussen(241, 1), 6);
-  EXPECT_EQ(StreepTussen(1, 3), 0);
-  EXPECT_EQ(StreepTussen(0, 2), 0);
+  EXPECT_EQ(LijnTussen(1, 2), 1);
+  EXPECT_EQ(LijnTussen(241, 1), 6);
+  EXPECT_EQ(LijnTussen(1, 3), 0);
+  EXPECT_EQ(LijnTussen(0, 2), 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<int> AlleVoorstellen(HintBord& bord, const Afleiding& regel, HintSoo
 // The position around d of the line it shares with e.
 int PositieNaar(int d, int e) {
   for (int k = 0; k < 6; ++k) {
-    if (HintBord::Lijn(d, k) == StreepTussen(d, e)) return k;
+    if (HintBord::Lijn(d, k) == LijnTussen(d, e)) return k;
   }
   return -1;
 }
@@ -101,7 +101,7 @@ TEST(TweeVijven, LineBetweenThenFarLinesOfTheLowerFiveThenOfTheOther) {
   bord.Getal(1, 5).Getal(2, 5);
   const int k = PositieNaar(1, 2);
   const int j = PositieNaar(2, 1);
-  const std::vector<int> verwacht = {StreepTussen(1, 2),  HintBord::Lijn(1, k + 2), HintBord::Lijn(1, k + 3),
+  const std::vector<int> verwacht = {LijnTussen(1, 2),  HintBord::Lijn(1, k + 2), HintBord::Lijn(1, k + 3),
                                      HintBord::Lijn(1, k + 4), HintBord::Lijn(2, j + 2), HintBord::Lijn(2, j + 3),
                                      HintBord::Lijn(2, j + 4)};
   EXPECT_EQ(AlleVoorstellen(bord, TweeVijven, HintSoort::Streep), verwacht);
@@ -121,7 +121,7 @@ TEST_P(EenNaastBuur, DecidesTheLineBetween) {
   bord.Getal(1, 1).Getal(2, g.buurgetal);
   const HintDoel doel = g.regel->OpBord(bord.Regels());
   EXPECT_EQ(doel.Soort, g.soort);
-  EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : StreepTussen(1, 2));
+  EXPECT_EQ(doel.STNR, g.soort == HintSoort::Geen ? 0 : LijnTussen(1, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stap6, EenNaastBuur,

@@ -23,13 +23,13 @@ scene::Camera SpelCamera(float opening = 50) {
 }
 
 bool DeeltSchijf(int a, int b) {
-  const auto& s = DeTopologie().StreepSchijven;
+  const auto& s = DeTopologie().LijnSchijven;
   return s[a][0] == s[b][0] || s[a][0] == s[b][1] || s[a][1] == s[b][0] || s[a][1] == s[b][1];
 }
 
 float HoekOpScherm(const CursorZicht& zicht, int van, int naar, scene::Vec2 richting) {
-  const scene::Vec2 a = OpScherm(zicht, StreepMidden(van));
-  const scene::Vec2 b = OpScherm(zicht, StreepMidden(naar));
+  const scene::Vec2 a = OpScherm(zicht, LijnMidden(van));
+  const scene::Vec2 b = OpScherm(zicht, LijnMidden(naar));
   const float dx = b.x - a.x, dy = b.y - a.y;
   return std::acos((dx * richting.x + dy * richting.y) / std::hypot(dx, dy)) * 180 / kPi;
 }
@@ -39,7 +39,7 @@ TEST(Cursor, MidpointsAreWhereTheBuildPutsTheLines) {
   spel.StartEnBouw();
   for (int n = 1; n <= AantalStrepen; ++n) {
     const scene::Vec3 gebouwd = spel.platform.scene.WorldPosition(spel.Stuk(n, 3));
-    EXPECT_LT(scene::Length(gebouwd - StreepMidden(n)), 1e-4F) << n;
+    EXPECT_LT(scene::Length(gebouwd - LijnMidden(n)), 1e-4F) << n;
   }
 }
 
@@ -52,7 +52,7 @@ const std::vector<Zicht> kZichten = {
     {"as built", {}},
     {"a quarter turn about x", scene::AxisAngle({1, 0, 0}, 90)},
     {"an odd turn", scene::AxisAngle(scene::Normalized(scene::Vec3{0.3F, 1, -0.6F}), 137)},
-    {"a pentagon's line in front", scene::FromTo(StreepMidden(DeTopologie().HoekStreepArray[1][0]), {0, 1, 0})},
+    {"a pentagon's line in front", scene::FromTo(LijnMidden(DeTopologie().HoekStreepArray[1][0]), {0, 1, 0})},
 };
 
 // From the line in the middle of each view, every arrow goes to a line beside it that lies in
@@ -157,7 +157,7 @@ TEST(Cursor, TheTurnBringsTheLineToTheMiddle) {
   const scene::Camera camera = SpelCamera();
   for (const Zicht& z : kZichten) {
     for (int lijn : {1, 400, 810}) {
-      const scene::Vec2 midden = OpScherm({CursorInBeeld(z.bal, lijn, camera), camera}, StreepMidden(lijn));
+      const scene::Vec2 midden = OpScherm({CursorInBeeld(z.bal, lijn, camera), camera}, LijnMidden(lijn));
       EXPECT_NEAR(midden.x, 0, 1e-4F) << z.naam << " " << lijn;
       EXPECT_NEAR(midden.y, 0, 1e-4F) << z.naam << " " << lijn;
     }

@@ -22,7 +22,7 @@ TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
   struct Geval {
     int nummer, sleutel, bit;
   };
-  const Geval gevallen[] = {{53, 1, 0}, {60, 1, 7}, {82, 1, 29}, {83, 2, 0}, {HoogsteEindelozePuzzel, 33332, 17}};
+  const Geval gevallen[] = {{53, 1, 0}, {60, 1, 7}, {82, 1, 29}, {83, 2, 0}, {HoogsteGemaaktePuzzel, 33332, 17}};
   EXPECT_EQ(GemaaktOpgelostSleutels, 33332);
   for (const Geval& g : gevallen) {
     scene::MemoryStore store;
@@ -38,7 +38,7 @@ TEST(GemaaktMarkeringen, EachPuzzleIsOneBitOfItsKey) {
 TEST(GemaaktMarkeringen, OnlyGeneratedNumbersAreMarkedAndEachOnce) {
   scene::MemoryStore store;
   GemaaktMarkeringen marks{store};
-  for (const int nummer : {52, 0, -7, HoogsteEindelozePuzzel + 1}) marks.Markeer(nummer);
+  for (const int nummer : {52, 0, -7, HoogsteGemaaktePuzzel + 1}) marks.Markeer(nummer);
   EXPECT_TRUE(store.Keys().empty());
   marks.Markeer(60);
   marks.Markeer(61);
@@ -67,7 +67,7 @@ struct Opgeslagen {
 
 void PrintTo(const Opgeslagen& g, std::ostream* os) { *os << g.sleutels.size() << " keys, last " << g.laatste; }
 
-const int kProeven[] = {53, 54, 82, 83, 84, 112, 113, 999990, HoogsteEindelozePuzzel};
+const int kProeven[] = {53, 54, 82, 83, 84, 112, 113, 999990, HoogsteGemaaktePuzzel};
 
 // A negative value is no mark of ours, bits past a key's 30 puzzles name no puzzle, and the
 // key past the last puzzle's is no key of ours.
@@ -76,7 +76,7 @@ const Opgeslagen kOpgeslagen[] = {
     {{1 << 30 | 1, 1 << 29 | 1 << 30}, 0, {53, 112}, 2},
     {{0x3fffffff, 1}, 0, {53, 54, 82, 83}, 31},
     {{0, 0x7fffffff}, 0, {83, 84, 112}, 30},
-    {{2}, 1 << 17, {54, HoogsteEindelozePuzzel}, 2},
+    {{2}, 1 << 17, {54, HoogsteGemaaktePuzzel}, 2},
     {{}, -1, {}, 0},
 };
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Gemaakt, GemaaktOpgeslagen, testing::ValuesIn(kOpgeslag
 
 // The highest puzzle reached, lowered or damaged, hides no mark and loses none to next.
 TEST(GemaaktMarkeringen, NoStoredHighestPuzzleDropsAMark) {
-  for (const int hoogste : {53, 0, -1, HoogsteEindelozePuzzel + 1, INT_MAX}) {
+  for (const int hoogste : {53, 0, -1, HoogsteGemaaktePuzzel + 1, INT_MAX}) {
     scene::MemoryStore store;
     scene::FixedDevice device;
     scene::Platform platform{store, device};
@@ -132,7 +132,7 @@ TEST(GemaaktMarkeringen, NoStoredHighestPuzzleDropsAMark) {
     store.Write("NummerSpel", 9);
     for (int keer = 0; keer < 2; ++keer) {
       voortgang.Laad();
-      for (const int n : {60, 1016, HoogsteEindelozePuzzel}) EXPECT_TRUE(voortgang.IsOpgelost(n)) << hoogste << ": " << n;
+      for (const int n : {60, 1016, HoogsteGemaaktePuzzel}) EXPECT_TRUE(voortgang.IsOpgelost(n)) << hoogste << ": " << n;
       EXPECT_EQ(voortgang.GemaaktOpgelost(), 3) << hoogste;
       voortgang.SpelVooruit();
     }

@@ -88,7 +88,7 @@ TEST(OpslagSleutels, EveryNameAPlayWritesIsOnTheList) {
   spel.Tik(2);
   noteer();
   los();
-  spel.Voortgang().GaNaarSpel(EersteEindelozePuzzel);
+  spel.Voortgang().GaNaarSpel(EersteGemaaktePuzzel);
   noteer();
   spel.HerlaadEnBouw();
   noteer();

@@ -82,7 +82,7 @@ TEST(BouwKeten, TheBuildLeavesEveryDiscOnTheBallEveryLineNumberedAndNoStrands) {
     genoemd[SN] = true;
   }
   EXPECT_EQ(g.PressTag(spel.Stuk(AantalStrepen, 3)), AantalStrepen);
-  EXPECT_EQ(DeTopologie().StreepSchijven[AantalStrepen], (std::array<TopologieNummer, 2>{180, 272}));
+  EXPECT_EQ(DeTopologie().LijnSchijven[AantalStrepen], (std::array<TopologieNummer, 2>{180, 272}));
   EXPECT_EQ(spel.HintSpeler().Streng().StreepKleur, 0);
   for (int x : spel.HintSpeler().Streng().StreepKleurArray) EXPECT_EQ(x, 0);
 }

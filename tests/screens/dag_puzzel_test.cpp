@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 #include "lib/spel_op_bal.h"
 #include "puzzles/opslag_sleutels.h"
 
@@ -43,7 +43,7 @@ TEST_F(DagPuzzelTest, ADaysPuzzleSolvedAfterMidnightMarksItsOwnDateAndNoWipeTake
   EXPECT_FALSE(Voortgang().IsOpgelost(20261226));
   EXPECT_EQ(Voortgang().Dagen(20261226).Huidig, 1);
   // The numbered series' way on is not moved by a day's number.
-  EXPECT_EQ(Voortgang().HoogsteGemaakt(), EersteEindelozePuzzel);
+  EXPECT_EQ(Voortgang().HoogsteGemaakt(), EersteGemaaktePuzzel);
   EXPECT_EQ(spel.store.Read(sleutel::GemaaktHoogste), 0);
 
   Voortgang().GaNaarSpel(5);
@@ -61,7 +61,7 @@ TEST_F(DagPuzzelTest, NextAndPreviousFromADayLeadBackToTheNumbers) {
   StartOp(kKerst);
   Voortgang().SpelVooruit();
   spel.HerlaadEnBouw();
-  EXPECT_EQ(spel.Bord().SpelNummer, EersteEindelozePuzzel);
+  EXPECT_EQ(spel.Bord().SpelNummer, EersteGemaaktePuzzel);
   Voortgang().GaNaarSpel(kKerst);
   spel.HerlaadEnBouw();
   ASSERT_EQ(spel.Bord().SpelNummer, kKerst);

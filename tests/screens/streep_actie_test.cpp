@@ -204,7 +204,7 @@ TEST_F(StreepActieTest, ATapRecoloursBothNumbersBesideTheLineLowerFirst) {
 }
 
 TEST_F(StreepActieTest, BlanksAndPentagonsBesideATappedLineAreLeftAlone) {
-  const int bijVijfhoek = StreepTussen(121, 261);
+  const int bijVijfhoek = LijnTussen(121, 261);
   ASSERT_NE(bijVijfhoek, 0);
   // A record that claims a number on a pentagon still never gets it recoloured.
   Bouw({{1, 3}, {121, 2}, {261, 0}});

@@ -38,8 +38,8 @@ TEST_F(Strepen, PiecesSpanTheLineBetweenItsEndVertices) {
   const Topologie& t = DeTopologie();
   auto positie = [&](int schijf) { return g().WorldPosition(spel.Beeld().DeSchijven()[schijf]); };
   for (int n : {1, 400, 810}) {
-    const auto [d, e] = t.StreepSchijven[n];
-    const auto [rb, lb] = t.StreepEinden[n];
+    const auto [d, e] = t.LijnSchijven[n];
+    const auto [rb, lb] = t.LijnEinden[n];
     const scene::Vec3 re = (positie(d) + positie(e) + positie(rb)) * (1.0F / 3);
     const scene::Vec3 le = (positie(d) + positie(e) + positie(lb)) * (1.0F / 3);
     const scene::Vec3 midden = (re + le) * 0.5F;

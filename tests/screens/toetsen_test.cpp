@@ -139,7 +139,7 @@ TEST_F(Toetsen, TheNextOpenNumberAndBack) {
   toetsen.Focus(true);
   Druk(Toets::VolgendCijfer);
   const int lijn = toetsen.CursorLijn();
-  const auto [a, b] = DeTopologie().StreepSchijven[lijn];
+  const auto [a, b] = DeTopologie().LijnSchijven[lijn];
   EXPECT_TRUE(spel.Bord().SchijfWaarden[a] <= 5 || spel.Bord().SchijfWaarden[b] <= 5);
   Druk(Toets::VolgendCijfer);
   EXPECT_NE(toetsen.CursorLijn(), lijn);

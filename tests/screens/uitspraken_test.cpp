@@ -58,8 +58,8 @@ const std::vector<Verwacht> kVerwacht = {
 
 TEST(Uitspraken, AMoveAChangeAHintAndTheSolvedBoardInEveryLanguage) {
   const BordStand bord = Bord();
-  ASSERT_EQ(DeTopologie().StreepSchijven[3][0], 1);
-  ASSERT_EQ(DeTopologie().StreepSchijven[3][1], 7);
+  ASSERT_EQ(DeTopologie().LijnSchijven[3][0], 1);
+  ASSERT_EQ(DeTopologie().LijnSchijven[3][1], 7);
   for (const Verwacht& v : kVerwacht) {
     EXPECT_EQ(ZegLijn(bord, 3, v.taal), v.lijn);
     EXPECT_EQ(ZegStand(LijnStand::Punt, v.taal), v.stand);
@@ -80,7 +80,7 @@ TEST(Uitspraken, EachDiscSaysOpenDoneOrTooMany) {
   EXPECT_EQ(ZegLijn(bord, 3, Taal::Nederlands), "dun; geen cijfers");
   // A pentagon's line: the pentagon carries no number.
   const int vijfhoekLijn = DeTopologie().HoekStreepArray[1][0];
-  bord.SchijfWaarden[DeTopologie().StreepSchijven[vijfhoekLijn][0]] = 4;
+  bord.SchijfWaarden[DeTopologie().LijnSchijven[vijfhoekLijn][0]] = 4;
   EXPECT_EQ(ZegLijn(bord, vijfhoekLijn, Taal::Engels), "thin; 4 has 0 of 4");
 }
 

@@ -88,7 +88,7 @@ void WisCijfers(Puzzel& p) {
 }
 
 // The answer's first line left out, with no number to notice it.
-void LaatStreepWeg(Puzzel& p) {
+void LaatLijnWeg(Puzzel& p) {
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (p.Antwoord[n] == 1) {
       p.Antwoord[n] = 0;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bederf{"Six", [](Puzzel& p) { p.Schijven[2] = 6; }, "out of range on disc 2"},
         Bederf{"Pentagon", [](Puzzel& p) { p.Schijven[265] = 0; }, "pentagonal disc 265"},
         Bederf{"WrongCount", [](Puzzel& p) { p.Schijven[1] = 4; }, "differs from its answer lines on disc 1"},
-        Bederf{"LooseEnd", [](Puzzel& p) { WisCijfers(p), LaatStreepWeg(p); }, "not 0 or 2"},
+        Bederf{"LooseEnd", [](Puzzel& p) { WisCijfers(p), LaatLijnWeg(p); }, "not 0 or 2"},
         Bederf{"NoNumbers", WisCijfers, "single loops, not 1"}),
     [](const testing::TestParamInfo<Bederf>& geval) { return std::string(geval.param.Naam); });
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 #include "puzzles/record_tekst.h"
 
 #include <filesystem>
@@ -40,13 +40,13 @@ TEST(SpeelFuzz, TheCommittedCorpusKeepsEveryRule) {
 // failing, and the fuzzer would play the failure instead of the puzzles.
 TEST(SpeelFuzz, TheFixedGenerationAnswersEveryGeneratedNumberWithASoundRecord) {
   VasteGeneratie generatie;
-  for (const int nummer : {EersteEindelozePuzzel - 1, EersteEindelozePuzzel, 60, 61, 12345, HoogsteEindelozePuzzel,
-                           HoogsteEindelozePuzzel + 1}) {
+  for (const int nummer : {EersteGemaaktePuzzel - 1, EersteGemaaktePuzzel, 60, 61, 12345, HoogsteGemaaktePuzzel,
+                           HoogsteGemaaktePuzzel + 1}) {
     std::string antwoord = "not answered";
     generatie.VraagRecord(nummer, [&antwoord](int, const std::string& record) { antwoord = record; });
     AntwoordRij lijnen{};
     SchijfRij schijven{};
-    const bool gemaakt = nummer >= EersteEindelozePuzzel && nummer <= HoogsteEindelozePuzzel;
+    const bool gemaakt = nummer >= EersteGemaaktePuzzel && nummer <= HoogsteGemaaktePuzzel;
     EXPECT_EQ(LeesRecordTekst(antwoord, lijnen, schijven), gemaakt) << nummer;
     if (!gemaakt) {
       EXPECT_EQ(antwoord, "") << nummer;

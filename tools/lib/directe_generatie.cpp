@@ -1,6 +1,6 @@
 #include "directe_generatie.h"
 
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 #include "puzzles/record_tekst.h"
 
 void DirecteGeneratie::VraagRecord(int nummer, Antwoord antwoord) {
@@ -31,7 +31,7 @@ void DirecteGeneratie::Beantwoord(bool gelukt) {
 std::string DirecteGeneratie::Record(int nummer) {
   auto gevonden = gemaakt_.find(nummer);
   if (gevonden == gemaakt_.end()) {
-    if (!IsEindeloos(nummer)) return "";
+    if (!IsGemaakt(nummer)) return "";
     const GeneratorUitkomst uitkomst = GenereerPuzzel(nummer);
     gevonden = gemaakt_.emplace(nummer, uitkomst.Gelukt ? RecordTekst(uitkomst.Antwoord, uitkomst.Schijven) : "").first;
   }

@@ -38,7 +38,7 @@ std::string Kant(const AntwoordRij& antwoord) {
   for (std::size_t i = 0; i < rij.size(); ++i) {
     const int d = rij[i];
     for (int lijn = 1; lijn <= AantalStrepen; ++lijn) {
-      const auto [s1, s2] = t.StreepSchijven[lijn];
+      const auto [s1, s2] = t.LijnSchijven[lijn];
       if (s1 != d && s2 != d) continue;
       const int buur = s1 == d ? s2 : s1;
       if (bereikt[buur]) continue;

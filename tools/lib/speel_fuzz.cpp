@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 #include "lib/spel_op_bal.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/gemaakt_record.h"
@@ -14,7 +14,7 @@ void VasteGeneratie::VraagRecord(int nummer, Antwoord antwoord) {
 #include "lib/speel_fuzz_records.inc"
   };
   constexpr int kAantal = sizeof kRecords / sizeof kRecords[0];
-  if (nummer < EersteEindelozePuzzel || nummer > HoogsteEindelozePuzzel) {
+  if (nummer < EersteGemaaktePuzzel || nummer > HoogsteGemaaktePuzzel) {
     antwoord(nummer, "");
     return;
   }

@@ -27,7 +27,7 @@ async function fromWorker(page, numbers) {
 }
 
 test("the page's worker generates the same puzzles 53 to 62 as the native build, byte for byte", async () => {
-  const native = JSON.parse(execFileSync(path.join(nativeTools, "eindeloze_records"), ["53", "62"], {encoding: "utf8"}));
+  const native = JSON.parse(execFileSync(path.join(nativeTools, "gemaakte_records"), ["53", "62"], {encoding: "utf8"}));
   const context = await newPhone(env.browser);
   const page = await context.newPage();
   await page.goto(env.site.address);
@@ -50,7 +50,7 @@ test("the worker refuses numbers the game does not generate", async () => {
 });
 
 test("the page's worker makes a week of days' puzzles as the native build does, and refuses dates that are none", async () => {
-  const native = JSON.parse(execFileSync(path.join(nativeTools, "eindeloze_records"), ["20261228", "20270103"], {encoding: "utf8"}));
+  const native = JSON.parse(execFileSync(path.join(nativeTools, "gemaakte_records"), ["20261228", "20270103"], {encoding: "utf8"}));
   const numbers = [20261228, 20261229, 20261230, 20261231, 20270101, 20270102, 20270103];
   assert.deepEqual(Object.keys(native).map(Number), numbers, "the year's end passed over the numbers that are no date");
   const context = await newPhone(env.browser);

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 #include "puzzles/record_tekst.h"
 
 // The text lives until the next call; the worker copies it out at once.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_generate(int number) {
   static std::string record;
-  if (!IsEindeloos(number)) return "";
+  if (!IsGemaakt(number)) return "";
   const GeneratorUitkomst result = GenereerPuzzel(number);
   record = RecordTekst(result.Antwoord, result.Schijven);
   return record.c_str();

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "board/eindeloze_nummers.h"
-#include "generation/eindeloos.h"
+#include "board/gemaakte_nummers.h"
+#include "generation/gemaakt.h"
 #include "lib/spel_op_bal.h"
 #include "puzzles/gemaakt_record.h"
 
 namespace {
 
-struct EindeloosSpelTest : ::testing::Test {
+struct GemaaktSpelTest : ::testing::Test {
   void StartOp(int nummer) {
     spel.store.Write("NummerSpel", nummer);
     spel.StartEnBouw();
@@ -53,7 +53,7 @@ struct EindeloosSpelTest : ::testing::Test {
   SpelOpBal spel;
 };
 
-TEST_F(EindeloosSpelTest, AStoredGeneratedNumberIsMadeKeptAndPlayed) {
+TEST_F(GemaaktSpelTest, AStoredGeneratedNumberIsMadeKeptAndPlayed) {
   StartOp(57);
   VerwachtPuzzel(57);
   EXPECT_EQ(KeerGevraagd(57), 1);
@@ -64,7 +64,7 @@ TEST_F(EindeloosSpelTest, AStoredGeneratedNumberIsMadeKeptAndPlayed) {
   EXPECT_EQ(spel.store.Read(OpslagSpellen::StandSleutel(1)), 1);
 }
 
-TEST_F(EindeloosSpelTest, AKeptRecordIsPlayedWithoutAskingAgain) {
+TEST_F(GemaaktSpelTest, AKeptRecordIsPlayedWithoutAskingAgain) {
   StartOp(57);
   spel.Tik(1);
   SpelOpBal herstart;
@@ -75,7 +75,7 @@ TEST_F(EindeloosSpelTest, AKeptRecordIsPlayedWithoutAskingAgain) {
   for (int n : herstart.generatie.gevraagd) EXPECT_NE(n, 57);
 }
 
-TEST_F(EindeloosSpelTest, ADamagedKeptRecordIsMadeAgain) {
+TEST_F(GemaaktSpelTest, ADamagedKeptRecordIsMadeAgain) {
   StartOp(57);
   SpelOpBal herstart;
   herstart.store = spel.store;
@@ -85,7 +85,7 @@ TEST_F(EindeloosSpelTest, ADamagedKeptRecordIsMadeAgain) {
   EXPECT_EQ(herstart.Bord().AntwoordWaarden, spel.Bord().AntwoordWaarden);
 }
 
-TEST_F(EindeloosSpelTest, WhileTheRecordIsMadeTheSceneSaysSoAndBuildsNothing) {
+TEST_F(GemaaktSpelTest, WhileTheRecordIsMadeTheSceneSaysSoAndBuildsNothing) {
   spel.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
   StartOp(60);
   EXPECT_FALSE(spel.spel.BordNeemtTikken());
@@ -100,7 +100,7 @@ TEST_F(EindeloosSpelTest, WhileTheRecordIsMadeTheSceneSaysSoAndBuildsNothing) {
   EXPECT_EQ(Melding(), "");
 }
 
-TEST_F(EindeloosSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
+TEST_F(GemaaktSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
   spel.generatie.gedrag = DirecteGeneratie::Gedrag::Falen;
   StartOp(60);
   spel.HerlaadEnBouw();
@@ -118,7 +118,7 @@ TEST_F(EindeloosSpelTest, AFailedGenerationSaysSoAndGoesBackToTheCatalogue) {
 // 9 from the list; B's store reaches A (which may or may not have followed it yet, as a tab in
 // the background has not), and only then does A's own late answer come. The answer is no
 // longer A's to act on: whatever it says, both tabs stay where B is, with B's lines.
-TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) {
+TEST_F(GemaaktSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) {
   struct Geval {
     bool verder;  // B goes on to puzzle 9
     bool gevolgd;  // A has loaded B's store before its answer comes
@@ -173,7 +173,7 @@ TEST_F(EindeloosSpelTest, ALateAnswerForAPuzzleNoLongerWaitedForChangesNothing) 
 }
 
 // A reload that still finds the puzzle unmade waits on for it, and its failure still goes back.
-TEST_F(EindeloosSpelTest, AReloadWhileThePuzzleIsStillBeingMadeWaitsOnForIt) {
+TEST_F(GemaaktSpelTest, AReloadWhileThePuzzleIsStillBeingMadeWaitsOnForIt) {
   spel.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
   StartOp(60);
   spel.platform.RequestReload();
@@ -187,7 +187,7 @@ TEST_F(EindeloosSpelTest, AReloadWhileThePuzzleIsStillBeingMadeWaitsOnForIt) {
 
 // Going back to puzzle 52 after a failure is a move like next: the steps taken on 52 before
 // another tab moved the store on are gone with its lines.
-TEST_F(EindeloosSpelTest, AFailureBackToPuzzle52LeavesNoStepsToTakeBack) {
+TEST_F(GemaaktSpelTest, AFailureBackToPuzzle52LeavesNoStepsToTakeBack) {
   spel.store.Write("SchermKleur", 3);
   StartOp(AantalPuzzels);
   spel.Tik(1);
@@ -203,14 +203,14 @@ TEST_F(EindeloosSpelTest, AFailureBackToPuzzle52LeavesNoStepsToTakeBack) {
   EXPECT_FALSE(spel.Voortgang().Geschiedenis.KanTerug());
 }
 
-TEST_F(EindeloosSpelTest, NextAndPreviousRunOnThroughTheGeneratedPuzzles) {
+TEST_F(GemaaktSpelTest, NextAndPreviousRunOnThroughTheGeneratedPuzzles) {
   struct Geval {
     int van;
     bool vooruit;
     int naar;
   };
   const Geval gevallen[] = {{52, true, 1}, {53, false, 52}, {53, true, 54}, {58, false, 57},
-                            {HoogsteEindelozePuzzel, true, 1}, {1, false, 52}};
+                            {HoogsteGemaaktePuzzel, true, 1}, {1, false, 52}};
   for (const Geval& g : gevallen) {
     SpelOpBal s;
     s.generatie.gedrag = DirecteGeneratie::Gedrag::Vasthouden;
@@ -221,7 +221,7 @@ TEST_F(EindeloosSpelTest, NextAndPreviousRunOnThroughTheGeneratedPuzzles) {
   }
 }
 
-TEST_F(EindeloosSpelTest, NextPlaysTheRecordMadeAheadAndRestartKeepsIt) {
+TEST_F(GemaaktSpelTest, NextPlaysTheRecordMadeAheadAndRestartKeepsIt) {
   StartOp(57);
   EXPECT_EQ(KeerGevraagd(58), 1);
   spel.Voortgang().SpelVooruit();
@@ -243,7 +243,7 @@ TEST_F(EindeloosSpelTest, NextPlaysTheRecordMadeAheadAndRestartKeepsIt) {
 
 namespace {
 
-TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCountsTheSolvedOnes) {
+TEST_F(GemaaktSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCountsTheSolvedOnes) {
   const auto meer = [this] {
     spel.Druk(spel.Panelen().MenuKnop());
     spel.Druk(spel.Panelen().LijstKnop());
@@ -271,7 +271,7 @@ TEST_F(EindeloosSpelTest, TheListLeadsOnToTheHighestGeneratedPuzzleReachedAndCou
   EXPECT_EQ(spel.Bord().SpelNummer, 54);
 }
 
-TEST_F(EindeloosSpelTest, AGeneratedPuzzleSolvedAgainAfterAnotherCountsOnceAndTheMarksOutliveEveryChange) {
+TEST_F(GemaaktSpelTest, AGeneratedPuzzleSolvedAgainAfterAnotherCountsOnceAndTheMarksOutliveEveryChange) {
   spel.store.Write("SchermKleur", 3);
   StartOp(60);
   Los();
@@ -304,7 +304,7 @@ TEST_F(EindeloosSpelTest, AGeneratedPuzzleSolvedAgainAfterAnotherCountsOnceAndTh
   EXPECT_FALSE(herladen.store.Has("GemaaktGeteld"));
 }
 
-TEST_F(EindeloosSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextNewOne) {
+TEST_F(GemaaktSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextNewOne) {
   struct Geval {
     int hoogste;  // "GemaaktHoogste" as stored; 0: none reached
     const char* meer;
@@ -314,7 +314,7 @@ TEST_F(EindeloosSpelTest, OnceAGeneratedPuzzleIsReachedTheListAlsoOffersTheNextN
       {0, "MORE PUZZLES: 53\nsolved: 0", ""},
       {53, "MORE PUZZLES: 53\nsolved: 0", "NEW PUZZLE: 54"},
       {999999, "MORE PUZZLES: 999999\nsolved: 0", "NEW PUZZLE: 1000000"},
-      {HoogsteEindelozePuzzel, "MORE PUZZLES: 1000000\nsolved: 0", ""},
+      {HoogsteGemaaktePuzzel, "MORE PUZZLES: 1000000\nsolved: 0", ""},
   };
   for (const Geval& g : gevallen) {
     SpelOpBal s;

@@ -1,4 +1,4 @@
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_P(ElkBlok, EveryPuzzleIsOneUniqueLoopTheHintChainSolvesWithinTheCataloguesR
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eindeloos, ElkBlok, testing::Range(EersteEindelozePuzzel, 153, 10));
+INSTANTIATE_TEST_SUITE_P(Gemaakt, ElkBlok, testing::Range(EersteGemaaktePuzzel, 153, 10));
 
 // One week of days' puzzles, Monday 2026-12-28 to Sunday 2027-01-03, across a year's end:
 // each as sound as the numbered ones, in its weekday's band, and harder day by day.
@@ -61,8 +61,8 @@ TEST(DagPuzzels, AWeekOfDaysIsSoundAndHarderEachDay) {
   }
   // From the catalogue's easiest to the numbered series' last band.
   EXPECT_LE(BandVan(week[0]).Min, 81);
-  EXPECT_EQ(BandVan(week[6]).Min, BandVan(HoogsteEindelozePuzzel).Min);
-  EXPECT_EQ(BandVan(week[6]).Max, BandVan(HoogsteEindelozePuzzel).Max);
+  EXPECT_EQ(BandVan(week[6]).Min, BandVan(HoogsteGemaaktePuzzel).Min);
+  EXPECT_EQ(BandVan(week[6]).Max, BandVan(HoogsteGemaaktePuzzel).Max);
 }
 
 // The record of puzzle `nummer` as a hash of its text (FNV-1a).
@@ -76,7 +76,7 @@ std::uint64_t Afdruk(int nummer) {
 // A change to the generator changes the puzzles players have under these numbers, so it has
 // to be made on purpose: the records of 53 and of a day are pinned by a hash of their text.
 TEST(GenereerPuzzel, TheRecordOfAFixedNumberNeverChangesByAccident) {
-  EXPECT_EQ(Afdruk(EersteEindelozePuzzel), 7383729164026907328ULL);
+  EXPECT_EQ(Afdruk(EersteGemaaktePuzzel), 7383729164026907328ULL);
 }
 
 TEST(GenereerPuzzel, TheRecordOfADayNeverChangesByAccident) {
@@ -99,12 +99,12 @@ TEST_P(Banden, TheDifficultyRisesGentlyFromTheCataloguesHardEndThenStays) {
 INSTANTIATE_TEST_SUITE_P(Nummers, Banden,
                          testing::Values(BandGeval{53, 143}, BandGeval{68, 143}, BandGeval{69, 144},
                                          BandGeval{164, 149}, BandGeval{165, 150}, BandGeval{5000, 150},
-                                         BandGeval{HoogsteEindelozePuzzel, 150}));
+                                         BandGeval{HoogsteGemaaktePuzzel, 150}));
 
-TEST(EindeloosProfiel, EveryNumberAsksForARecordWithinTheCataloguesRanges) {
-  for (int nummer = EersteEindelozePuzzel; nummer <= HoogsteEindelozePuzzel; nummer += 997) {
+TEST(GemaaktProfiel, EveryNumberAsksForARecordWithinTheCataloguesRanges) {
+  for (int nummer = EersteGemaaktePuzzel; nummer <= HoogsteGemaaktePuzzel; nummer += 997) {
     for (int ronde = 0; ronde < 3; ++ronde) {
-      const Profiel p = EindeloosProfiel(nummer, ronde);
+      const Profiel p = GemaaktProfiel(nummer, ronde);
       EXPECT_GE(p.Lengte, 428) << nummer;
       EXPECT_LE(p.Lengte, 498) << nummer;
       EXPECT_GE(p.MinGetallen, 110) << nummer;
@@ -113,8 +113,8 @@ TEST(EindeloosProfiel, EveryNumberAsksForARecordWithinTheCataloguesRanges) {
       EXPECT_FALSE(p.Vast);
     }
   }
-  EXPECT_NE(EindeloosProfiel(60, 0).Zaad, EindeloosProfiel(60, 1).Zaad);
-  EXPECT_NE(EindeloosProfiel(60, 0).Zaad, EindeloosProfiel(61, 0).Zaad);
+  EXPECT_NE(GemaaktProfiel(60, 0).Zaad, GemaaktProfiel(60, 1).Zaad);
+  EXPECT_NE(GemaaktProfiel(60, 0).Zaad, GemaaktProfiel(61, 0).Zaad);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "generation/eindeloos.h"
+#include "generation/gemaakt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,12 +40,12 @@ const DagSoort* DagSoortVan(int nummer) {
 
 MoeilijkheidsBand BandVan(int nummer) {
   if (const DagSoort* dag = DagSoortVan(nummer)) return dag->Band;
-  const int stappen = std::max(nummer - EersteEindelozePuzzel, 0) / kNummersPerStap;
+  const int stappen = std::max(nummer - EersteGemaaktePuzzel, 0) / kNummersPerStap;
   const int min = std::min(kBeginMoeilijkheid + stappen, kEindMoeilijkheid);
   return {min, min + kBandBreedte};
 }
 
-Profiel EindeloosProfiel(int nummer, int ronde) {
+Profiel GemaaktProfiel(int nummer, int ronde) {
   // Apart from the catalogue's seeds, which are small multiples of 1000003.
   constexpr std::uint64_t kZaadBasis = 0x456E646C6F6F7300ULL;
   Toeval toeval(kZaadBasis + static_cast<std::uint64_t>(nummer) * 1000003u + static_cast<std::uint64_t>(ronde));
@@ -80,7 +80,7 @@ GeneratorUitkomst GenereerPuzzel(int nummer) {
   int pogingen = 0;
   int ketens = 0;
   for (int ronde = 0;; ++ronde) {
-    GeneratorUitkomst uit = Genereer(EindeloosProfiel(nummer, ronde));
+    GeneratorUitkomst uit = Genereer(GemaaktProfiel(nummer, ronde));
     pogingen += uit.Pogingen;
     ketens += uit.Ketens;
     if (!uit.Gelukt) continue;

@@ -1,6 +1,6 @@
 #pragma once
 #include "board/dag_nummers.h"
-#include "board/eindeloze_nummers.h"
+#include "board/gemaakte_nummers.h"
 #include "generation/generator.h"
 #include "generation/profiel.h"
 
@@ -15,7 +15,7 @@ MoeilijkheidsBand BandVan(int nummer);
 
 // The profile of puzzle `nummer` on try `ronde` (0 first; a later round only when the earlier
 // ones found nothing, which keeps every number playable).
-Profiel EindeloosProfiel(int nummer, int ronde);
+Profiel GemaaktProfiel(int nummer, int ronde);
 
-// The record of puzzle `nummer` (EersteEindelozePuzzel .. HoogsteEindelozePuzzel, or a day's).
+// The record of puzzle `nummer` (EersteGemaaktePuzzel .. HoogsteGemaaktePuzzel, or a day's).
 GeneratorUitkomst GenereerPuzzel(int nummer);
