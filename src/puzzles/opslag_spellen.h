@@ -9,7 +9,7 @@
 #include "puzzles/dag_markeringen.h"
 #include "puzzles/gemaakt_markeringen.h"
 #include "puzzles/speel_statistiek.h"
-#include "puzzles/zet_geschiedenis.h"
+#include "puzzles/stap_geschiedenis.h"
 #include "puzzles/generatie.h"
 #include "scene/reload.h"
 #include "scene/store.h"
@@ -30,7 +30,7 @@ class OpslagSpellen {
   BordStand Bord;
   // The steps taken on this puzzle, to undo and redo. A restart is one of them, so its reload
   // keeps them; next, previous and the list start them over.
-  ZetGeschiedenis Geschiedenis;
+  StapGeschiedenis Geschiedenis;
   // Line `lijn` stands at `stand` on the board and in the store, and the store still holds
   // the board's puzzle: nobody else (another tab) has changed it since this game did.
   bool StaatOpgeslagen(int lijn, int stand) const;

@@ -8,7 +8,7 @@ void SpelOpzet::Start() {
   panelen_.ToonSpelKnoppen(false);
   hint_.emplace(platform_, beeld_, static_cast<HintSpeler::Einde&>(*this));
   bouw_klaar_ = false;
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
   StartRoutine(DoorloopDriehoeken());
 }
 
@@ -60,7 +60,7 @@ scene::Step SpelOpzet::KleurCijfers() {
     KleedBord();
     bouw_klaar_ = true;
     // The history outlives the scene: a restart's steps can be undone on the new board.
-    ZetKnoppenBijwerken();
+    StapKnoppenBijwerken();
   }});
 }
 
@@ -93,7 +93,7 @@ LijnWijziging SpelOpzet::WijzigLijn(int lijn, int nieuw, Herkomst herkomst) {
       beeld_.KleurBuren(wijziging);
       break;
   }
-  if (herkomst != Herkomst::Stap) LegZetVast(wijziging);
+  if (herkomst != Herkomst::Stap) LegStapVast(wijziging);
   return wijziging;
 }
 
@@ -105,34 +105,34 @@ void SpelOpzet::Opgelost() {
 void SpelOpzet::SluitOpgelostBord() {
   beeld_.ToonBlokkade(true);
   Opgelost();
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::Tik(int lijn) { WijzigLijn(lijn, VolgendeTikStand(voortgang_.Bord.SpeelWaarden[lijn]), Herkomst::Tik); }
 
-void SpelOpzet::LegZetVast(const LijnWijziging& wijziging) {
+void SpelOpzet::LegStapVast(const LijnWijziging& wijziging) {
   voortgang_.Geschiedenis.Leg(voortgang_.Bord.SpelNummer, wijziging);
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::MaakOngedaan() {
-  ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  StapGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
   if (!KanTerug()) return;
-  const ZetGeschiedenis::Stap stap = geschiedenis.TerugStap();
+  const StapGeschiedenis::Stap stap = geschiedenis.TerugStap();
   geschiedenis.Terug();
   for (std::size_t i = stap.Aantal(); i-- > 0;) WijzigLijn(stap[i].Lijn, stap[i].Oud, Herkomst::Stap);
   ToonStand();
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::DoeOpnieuw() {
-  ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  StapGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
   if (!KanVooruit()) return;
-  const ZetGeschiedenis::Stap stap = geschiedenis.VooruitStap();
+  const StapGeschiedenis::Stap stap = geschiedenis.VooruitStap();
   geschiedenis.Vooruit();
   for (std::size_t i = 0; i < stap.Aantal(); ++i) WijzigLijn(stap[i].Lijn, stap[i].Nieuw, Herkomst::Stap);
   ToonStand();
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::ToonStand() {
@@ -144,13 +144,13 @@ void SpelOpzet::ToonStand() {
   }
 }
 
-bool SpelOpzet::NeemtZetten() const {
+bool SpelOpzet::NeemtStappen() const {
   // A running hint has made the hint button unusable; the blocking foreground is up while a
   // hint runs and over a board closed as solved.
   return bouw_klaar_ && platform_.widgets.Usable(panelen_.HintKnop()) && !beeld_.BlokkadeGetoond();
 }
 
-bool SpelOpzet::StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const {
+bool SpelOpzet::StaatNog(const StapGeschiedenis::Stap& stap, bool terug) const {
   // Another tab may have changed a line, or gone to another puzzle, since the step was taken:
   // a step that no longer starts from what the board and the store hold would overwrite that.
   if (voortgang_.Geschiedenis.Nummer() != voortgang_.Bord.SpelNummer) return false;
@@ -161,16 +161,16 @@ bool SpelOpzet::StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const {
 }
 
 bool SpelOpzet::KanTerug() const {
-  const ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
-  return NeemtZetten() && geschiedenis.KanTerug() && StaatNog(geschiedenis.TerugStap(), true);
+  const StapGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  return NeemtStappen() && geschiedenis.KanTerug() && StaatNog(geschiedenis.TerugStap(), true);
 }
 
 bool SpelOpzet::KanVooruit() const {
-  const ZetGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
-  return NeemtZetten() && geschiedenis.KanVooruit() && StaatNog(geschiedenis.VooruitStap(), false);
+  const StapGeschiedenis& geschiedenis = voortgang_.Geschiedenis;
+  return NeemtStappen() && geschiedenis.KanVooruit() && StaatNog(geschiedenis.VooruitStap(), false);
 }
 
-void SpelOpzet::ZetKnoppenBijwerken() {
+void SpelOpzet::StapKnoppenBijwerken() {
   panelen_.StapKnoppenBruikbaar(KanTerug(), KanVooruit());
 }
 
@@ -192,7 +192,7 @@ void SpelOpzet::VoerHintUit(const HintDoel& doel) {
 
 void SpelOpzet::KnoppenBruikbaar(bool bruikbaar) {
   panelen_.SpelKnoppenBruikbaar(bruikbaar);
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::EindeHintProcedure() {
@@ -220,7 +220,7 @@ void SpelOpzet::TerugNaarSpel() {
   beeld_.ToonBal(true);
   // A solved board stays closed to presses whenever it is shown.
   beeld_.ToonBlokkade(voortgang_.Bord.FoutTeller == 0);
-  ZetKnoppenBijwerken();
+  StapKnoppenBijwerken();
 }
 
 void SpelOpzet::PresenteerUitleg() {

@@ -105,7 +105,7 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   // Every change of a line goes through here: the line rule and the store, then the board
   // shows it as its origin asks, then the history.
   LijnWijziging WijzigLijn(int lijn, int nieuw, Herkomst herkomst);
-  void LegZetVast(const LijnWijziging& wijziging);
+  void LegStapVast(const LijnWijziging& wijziging);
   // The lines' presses.
   bool NeemtTikken() const override { return bouw_klaar_; }
   void Tik(int lijn) override;
@@ -122,11 +122,11 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   // Undo and redo usable exactly when there is a step, it still starts from what the board
   // and the store hold, and the board takes presses: built, no hint running, not closed as
   // solved.
-  bool NeemtZetten() const;
-  bool StaatNog(const ZetGeschiedenis::Stap& stap, bool terug) const;
+  bool NeemtStappen() const;
+  bool StaatNog(const StapGeschiedenis::Stap& stap, bool terug) const;
   bool KanTerug() const;
   bool KanVooruit() const;
-  void ZetKnoppenBijwerken();
+  void StapKnoppenBijwerken();
   // After a step undone or redone, the look the board's state calls for.
   void ToonStand();
   // The hint player's last act: the hint's change applied and shown.

@@ -123,7 +123,7 @@ bool Past(Aanblik& aanblik, bool getoond, bool gevraagd) {
 }
 
 // What changed the lines since the last look: a tap, an undo or redo, or anything else.
-enum class Door { Tik, Zet, Anders };
+enum class Door { Tik, Stap, Anders };
 
 // One game played from the bytes, with what the rules need to remember between its steps.
 class Speler {
@@ -187,10 +187,10 @@ void Speler::Tik(int lijn) {
 }
 
 void Speler::Druk(scene::WidgetHandle knop) {
-  const bool zet = knop == spel_.Panelen().OngedaanKnop() || knop == spel_.Panelen().OpnieuwKnop();
+  const bool stap = knop == spel_.Panelen().OngedaanKnop() || knop == spel_.Panelen().OpnieuwKnop();
   spel_.Druk(knop);
   alles_nakijken_ = true;
-  AanblikNa(zet ? Door::Zet : Door::Anders);
+  AanblikNa(stap ? Door::Stap : Door::Anders);
 }
 
 void Speler::AanblikOverAl(Aanblik aanblik) {
@@ -226,7 +226,7 @@ void Speler::AanblikNa(Door door) {
     vorige_ = bord.SpeelWaarden;
   }
   // Undo and redo are ours: after them the board looks as its state calls for.
-  if (door == Door::Zet && veranderd) AanblikOverAl(Aanblik::Volgt);
+  if (door == Door::Stap && veranderd) AanblikOverAl(Aanblik::Volgt);
   if (spel_.spel.BordNeemtTikken() && bord.FoutTeller == 0) AanblikOverAl(Aanblik::Verborgen);
 }
 

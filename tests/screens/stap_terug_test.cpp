@@ -47,20 +47,20 @@ struct ZetSpel : SchermenOpBal {
   int a = 0, b = 0;
 };
 
-struct ZetGeval {
+struct StapGeval {
   const char* naam;
   std::vector<Stap> stappen;
   int a, b;  // the two lines' states afterwards
   bool terug, vooruit;
 };
 
-void PrintTo(const ZetGeval& g, std::ostream* os) { *os << g.naam; }
+void PrintTo(const StapGeval& g, std::ostream* os) { *os << g.naam; }
 
 using S = Stap;
 constexpr int kDun = LijnStand::Dun, kDik = LijnStand::Dik, kPunt = LijnStand::Punt;
 
 // B drawn thick is the board's only error, so the hint corrects B: to a bullet.
-const ZetGeval kGevallen[] = {
+const StapGeval kGevallen[] = {
     {"NothingDoneNothingToTake", {}, kDun, kDun, false, false},
     {"UndoingOnlyTapLeavesNothingBack", {S::TikA, S::Terug}, kDun, kDun, false, true},
     {"UndoTakesBackOneTapAtATime", {S::TikA, S::TikA, S::Terug}, kDik, kDun, true, true},
@@ -74,10 +74,10 @@ const ZetGeval kGevallen[] = {
     {"AHintDropsTheStepsUndone", {S::TikA, S::TikB, S::Terug, S::Hint}, kDik, kDun, true, false},
 };
 
-class ZetReeks : public testing::TestWithParam<ZetGeval> {};
+class StapReeks : public testing::TestWithParam<StapGeval> {};
 
-TEST_P(ZetReeks, LinesCounterStoreAndButtonsFollow) {
-  const ZetGeval& g = GetParam();
+TEST_P(StapReeks, LinesCounterStoreAndButtonsFollow) {
+  const StapGeval& g = GetParam();
   ZetSpel spel;
   for (const Stap stap : g.stappen) spel.Doe(stap);
   spel.VerwachtLijn(spel.a, g.a);
@@ -89,10 +89,10 @@ TEST_P(ZetReeks, LinesCounterStoreAndButtonsFollow) {
   EXPECT_EQ(spel.KanVooruit(), g.vooruit);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetReeks, testing::ValuesIn(kGevallen),
-                         [](const testing::TestParamInfo<ZetGeval>& geval) { return std::string(geval.param.naam); });
+INSTANTIATE_TEST_SUITE_P(StapGeschiedenis, StapReeks, testing::ValuesIn(kGevallen),
+                         [](const testing::TestParamInfo<StapGeval>& geval) { return std::string(geval.param.naam); });
 
-TEST(ZetKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
+TEST(StapKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
   ZetSpel spel;
   EXPECT_FALSE(spel.KanTerug());
   spel.Tik(spel.b);
@@ -116,7 +116,7 @@ TEST(ZetKnoppen, UnusableWhileAHintRunsOrAPanelIsOpen) {
   EXPECT_EQ(spel.Bord().SpeelWaarden[spel.b], LijnStand::Dik);
 }
 
-TEST(ZetKnoppen, HiddenUntilTheBoardIsBuilt) {
+TEST(StapKnoppen, HiddenUntilTheBoardIsBuilt) {
   SchermenOpBal spel;
   spel.store.Write("SchermKleur", 3);
   spel.Start();
@@ -171,7 +171,7 @@ int LosOpMetTikken(ZetSpel& spel) {
 
 // Undo out of the solved state brings back the board its state calls for, open to taps; redo
 // into it shows the solved look as the tap did.
-TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
+TEST(StapKnoppen, UndoAndRedoAcrossTheSolvedState) {
   ZetSpel spel;
   const int laatste = LosOpMetTikken(spel);
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
@@ -199,7 +199,7 @@ TEST(ZetKnoppen, UndoAndRedoAcrossTheSolvedState) {
 
 // A tap keeps its own rule over the solved look, the pieces it names and no others; undo and
 // redo leave the look the board's state calls for.
-TEST(ZetKnoppen, TapsKeepTheSolvedLookUndoAndRedoShowTheState) {
+TEST(StapKnoppen, TapsKeepTheSolvedLookUndoAndRedoShowTheState) {
   ZetSpel spel;
   LosOpMetTikken(spel);
   ASSERT_EQ(spel.Bord().FoutTeller, 0);
@@ -248,7 +248,7 @@ void Herstart(ZetSpel& spel) {
 
 // A restart by a slip of the finger costs nothing: undo brings the board back whole, redo
 // restarts it again, and the steps before it are still there.
-TEST(ZetKnoppen, ARestartIsOneStepThatUndoTakesBackWhole) {
+TEST(StapKnoppen, ARestartIsOneStepThatUndoTakesBackWhole) {
   ZetSpel spel;
   spel.Tik(spel.b);
   spel.Doe(Stap::Hint);
@@ -281,7 +281,7 @@ TEST(ZetKnoppen, ARestartIsOneStepThatUndoTakesBackWhole) {
 
 // A solved board restarted and the restart undone: solved again, with the look the tap that
 // solves leaves, and as open.
-TEST(ZetKnoppen, ARestartOfASolvedBoardUndoneIsSolvedAgain) {
+TEST(StapKnoppen, ARestartOfASolvedBoardUndoneIsSolvedAgain) {
   ZetSpel spel;
   LosOpMetTikken(spel);
   Herstart(spel);
@@ -363,7 +363,7 @@ const WegGeval kWegen[] = {{"Next", Weg::Volgend, false},
                            {"ListPick", Weg::Lijst, false},
                            {"PageReload", Weg::Pagina, false},
                            {"SceneReload", Weg::Scene, true}};
-INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetWeg, testing::ValuesIn(kWegen),
+INSTANTIATE_TEST_SUITE_P(StapGeschiedenis, ZetWeg, testing::ValuesIn(kWegen),
                          [](const testing::TestParamInfo<WegGeval>& geval) { return std::string(geval.param.naam); });
 
 // Two tabs on one store. Tab A's undo or redo would set a line back over what tab B wrote
@@ -436,7 +436,7 @@ const TabGeval kTabs[] = {
     {"OtherLineLeavesTheUndo", Ander::AndereLijn, false, false, true},
     {"OtherLineLeavesTheUndoAfterTheReload", Ander::AndereLijn, true, false, true},
 };
-INSTANTIATE_TEST_SUITE_P(ZetGeschiedenis, ZetTabs, testing::ValuesIn(kTabs),
+INSTANTIATE_TEST_SUITE_P(StapGeschiedenis, ZetTabs, testing::ValuesIn(kTabs),
                          [](const testing::TestParamInfo<TabGeval>& geval) { return std::string(geval.param.naam); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The history past its room: the oldest steps give way, the newest stay in order; a restart is
 // one step of many lines; a step on another puzzle starts it over.
-#include "puzzles/zet_geschiedenis.h"
+#include "puzzles/stap_geschiedenis.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,22 @@ constexpr int kSpel = 7;
 
 LijnWijziging Wijziging(int lijn, int oud, int nieuw) { return {lijn, oud, nieuw, 0, 0, false}; }
 
-int TerugLijn(ZetGeschiedenis& geschiedenis) {
+int TerugLijn(StapGeschiedenis& geschiedenis) {
   const int lijn = geschiedenis.TerugStap()[0].Lijn;
   geschiedenis.Terug();
   return lijn;
 }
 
-TEST(ZetGeschiedenis, PastItsRoomTheOldestStepsGiveWay) {
-  ZetGeschiedenis geschiedenis;
+TEST(StapGeschiedenis, PastItsRoomTheOldestStepsGiveWay) {
+  StapGeschiedenis geschiedenis;
   const int kMeer = 10;
-  for (int i = 0; i < static_cast<int>(ZetGeschiedenis::kMaximum) + kMeer; ++i) {
+  for (int i = 0; i < static_cast<int>(StapGeschiedenis::kMaximum) + kMeer; ++i) {
     geschiedenis.Leg(kSpel, Wijziging(i, 0, 1));
   }
   int terug = 0;
   int laatste = 0;
   for (; geschiedenis.KanTerug(); ++terug) laatste = TerugLijn(geschiedenis);
-  EXPECT_EQ(terug, static_cast<int>(ZetGeschiedenis::kMaximum));
+  EXPECT_EQ(terug, static_cast<int>(StapGeschiedenis::kMaximum));
   EXPECT_EQ(laatste, kMeer);
   EXPECT_EQ(geschiedenis.VooruitStap()[0].Lijn, kMeer);
   geschiedenis.Vooruit();
@@ -37,16 +37,16 @@ TEST(ZetGeschiedenis, PastItsRoomTheOldestStepsGiveWay) {
   EXPECT_FALSE(geschiedenis.KanTerug());
 }
 
-TEST(ZetGeschiedenis, AChangeThatLeavesTheLineIsNoStep) {
-  ZetGeschiedenis geschiedenis;
+TEST(StapGeschiedenis, AChangeThatLeavesTheLineIsNoStep) {
+  StapGeschiedenis geschiedenis;
   geschiedenis.Leg(kSpel, Wijziging(3, 2, 2));
   EXPECT_FALSE(geschiedenis.KanTerug());
   geschiedenis.LegHerstart(kSpel, StandRij{});
   EXPECT_FALSE(geschiedenis.KanTerug());
 }
 
-TEST(ZetGeschiedenis, ARestartIsOneStepOfEveryLineNotThin) {
-  ZetGeschiedenis geschiedenis;
+TEST(StapGeschiedenis, ARestartIsOneStepOfEveryLineNotThin) {
+  StapGeschiedenis geschiedenis;
   geschiedenis.Leg(kSpel, Wijziging(5, 0, 1));
   StandRij voor{};
   voor[5] = LijnStand::Dik;
@@ -54,7 +54,7 @@ TEST(ZetGeschiedenis, ARestartIsOneStepOfEveryLineNotThin) {
   voor[AantalStrepen] = LijnStand::Dik;
   geschiedenis.LegHerstart(kSpel, voor);
 
-  const ZetGeschiedenis::Stap herstart = geschiedenis.TerugStap();
+  const StapGeschiedenis::Stap herstart = geschiedenis.TerugStap();
   ASSERT_EQ(herstart.Aantal(), 3U);
   EXPECT_EQ(herstart[0].Lijn, 5);
   EXPECT_EQ(herstart[1].Lijn, 9);
@@ -71,8 +71,8 @@ TEST(ZetGeschiedenis, ARestartIsOneStepOfEveryLineNotThin) {
 }
 
 // Restarts of every line fill the ring many times over: each one that stays is whole.
-TEST(ZetGeschiedenis, ARestartGivesWayWhole) {
-  ZetGeschiedenis geschiedenis;
+TEST(StapGeschiedenis, ARestartGivesWayWhole) {
+  StapGeschiedenis geschiedenis;
   StandRij vol{};
   for (int n = 1; n <= AantalStrepen; ++n) vol[n] = LijnStand::Punt;
   for (int i = 0; i < 12; ++i) {
@@ -81,7 +81,7 @@ TEST(ZetGeschiedenis, ARestartGivesWayWhole) {
   }
   int stappen = 0;
   for (; geschiedenis.KanTerug(); ++stappen) {
-    const ZetGeschiedenis::Stap stap = geschiedenis.TerugStap();
+    const StapGeschiedenis::Stap stap = geschiedenis.TerugStap();
     EXPECT_TRUE(stap.Aantal() == 1U || stap.Aantal() == static_cast<std::size_t>(AantalStrepen)) << stap.Aantal();
     EXPECT_FALSE(stap[0].MetVorige);
     geschiedenis.Terug();
@@ -90,8 +90,8 @@ TEST(ZetGeschiedenis, ARestartGivesWayWhole) {
   EXPECT_EQ(stappen, 10);
 }
 
-TEST(ZetGeschiedenis, AStepOnAnotherPuzzleStartsItOver) {
-  ZetGeschiedenis geschiedenis;
+TEST(StapGeschiedenis, AStepOnAnotherPuzzleStartsItOver) {
+  StapGeschiedenis geschiedenis;
   geschiedenis.Leg(kSpel, Wijziging(5, 0, 1));
   geschiedenis.Leg(kSpel, Wijziging(6, 0, 1));
   geschiedenis.Terug();

@@ -1,12 +1,12 @@
-#include "puzzles/zet_geschiedenis.h"
+#include "puzzles/stap_geschiedenis.h"
 
-void ZetGeschiedenis::Leg(int nummer, const LijnWijziging& wijziging) {
+void StapGeschiedenis::Leg(int nummer, const LijnWijziging& wijziging) {
   if (wijziging.Oud == wijziging.Nieuw) return;
   Begin(nummer);
   Voeg({wijziging.Lijn, wijziging.Oud, wijziging.Nieuw, false});
 }
 
-void ZetGeschiedenis::LegHerstart(int nummer, const StandRij& voor) {
+void StapGeschiedenis::LegHerstart(int nummer, const StandRij& voor) {
   bool eerste = true;
   for (int n = 1; n <= AantalStrepen; ++n) {
     if (voor[n] == LijnStand::Dun) continue;
@@ -16,30 +16,30 @@ void ZetGeschiedenis::LegHerstart(int nummer, const StandRij& voor) {
   }
 }
 
-void ZetGeschiedenis::Wis() {
+void StapGeschiedenis::Wis() {
   begin_ = aantal_ = plek_ = 0;
   nummer_ = 0;
 }
 
-ZetGeschiedenis::Stap ZetGeschiedenis::TerugStap() const {
+StapGeschiedenis::Stap StapGeschiedenis::TerugStap() const {
   std::size_t begin = plek_ - 1;
   while (Op(begin).MetVorige) --begin;
   return {*this, begin, plek_ - begin};
 }
 
-ZetGeschiedenis::Stap ZetGeschiedenis::VooruitStap() const {
+StapGeschiedenis::Stap StapGeschiedenis::VooruitStap() const {
   std::size_t einde = plek_ + 1;
   while (einde < aantal_ && Op(einde).MetVorige) ++einde;
   return {*this, plek_, einde - plek_};
 }
 
-void ZetGeschiedenis::Begin(int nummer) {
+void StapGeschiedenis::Begin(int nummer) {
   if (nummer != nummer_) Wis();
   nummer_ = nummer;
   aantal_ = plek_;
 }
 
-void ZetGeschiedenis::Voeg(const Zet& zet) {
+void StapGeschiedenis::Voeg(const Wijziging& wijziging) {
   if (aantal_ == kMaximum) {
     // The oldest step goes whole: none is left half taken.
     do {
@@ -48,6 +48,6 @@ void ZetGeschiedenis::Voeg(const Zet& zet) {
       --plek_;
     } while (aantal_ > 0 && Op(0).MetVorige);
   }
-  zetten_[(begin_ + aantal_) % kMaximum] = zet;
+  wijzigingen_[(begin_ + aantal_) % kMaximum] = wijziging;
   plek_ = ++aantal_;
 }

@@ -7,10 +7,10 @@
 // The steps taken on one puzzle's board, in order, and how far back the player has gone: the
 // steps before the cursor can be undone, those after it redone. A step is one line change (a
 // tap, a hint) or many at once (a restart). Held in memory only.
-class ZetGeschiedenis {
+class StapGeschiedenis {
  public:
   // One line change: the line went from Oud to Nieuw.
-  struct Zet {
+  struct Wijziging {
     int Lijn = 0;
     int Oud = 0;
     int Nieuw = 0;
@@ -21,13 +21,13 @@ class ZetGeschiedenis {
   // One step's changes in the order they were made.
   class Stap {
    public:
-    Stap(const ZetGeschiedenis& geschiedenis, std::size_t begin, std::size_t aantal)
+    Stap(const StapGeschiedenis& geschiedenis, std::size_t begin, std::size_t aantal)
         : geschiedenis_(&geschiedenis), begin_(begin), aantal_(aantal) {}
     std::size_t Aantal() const { return aantal_; }
-    const Zet& operator[](std::size_t i) const { return geschiedenis_->Op(begin_ + i); }
+    const Wijziging& operator[](std::size_t i) const { return geschiedenis_->Op(begin_ + i); }
 
    private:
-    const ZetGeschiedenis* geschiedenis_;
+    const StapGeschiedenis* geschiedenis_;
     std::size_t begin_;
     std::size_t aantal_;
   };
@@ -36,7 +36,7 @@ class ZetGeschiedenis {
   // oldest steps give way, a restart's changes all together.
   static constexpr std::size_t kMaximum = 4096;
   static_assert(kMaximum > AantalStrepen, "a restart's step must fit");
-  ZetGeschiedenis() : zetten_(kMaximum) {}
+  StapGeschiedenis() : wijzigingen_(kMaximum) {}
 
   // A change on puzzle `nummer`'s board. A new step drops every step that was undone; a
   // change that left the line as it was is no step; a step on another puzzle than the steps
@@ -61,14 +61,14 @@ class ZetGeschiedenis {
 
  private:
   // The i-th change kept, the oldest first.
-  const Zet& Op(std::size_t i) const { return zetten_[(begin_ + i) % kMaximum]; }
+  const Wijziging& Op(std::size_t i) const { return wijzigingen_[(begin_ + i) % kMaximum]; }
   // A new step begins at the cursor: the steps undone go.
   void Begin(int nummer);
   // One change more at the end, the oldest step making room when there is none.
-  void Voeg(const Zet& zet);
+  void Voeg(const Wijziging& wijziging);
 
   // A ring: the oldest change at begin_, aantal_ changes kept, the cursor plek_ changes past it.
-  std::vector<Zet> zetten_;
+  std::vector<Wijziging> wijzigingen_;
   std::size_t begin_ = 0;
   std::size_t aantal_ = 0;
   std::size_t plek_ = 0;
