@@ -30,7 +30,7 @@ const Ringen& DeRingen() {
   return ringen;
 }
 
-struct Kleuring {
+struct Kanten {
   std::array<bool, 273> Binnen{};
   std::array<bool, 273> Vast{};  // never flipped: the hole and its rim
   int Lengte = 0;
@@ -40,7 +40,7 @@ struct Kleuring {
 // Flipping a disc keeps both sides connected exactly when its own side forms one unbroken run
 // around it and the other side is present: on a ball, a second run of its own side would be
 // cut off from the first by the other side once the disc leaves.
-bool MagOmslaan(const Kleuring& k, int d, int& verschil) {
+bool MagOmslaan(const Kanten& k, int d, int& verschil) {
   const Ringen& r = DeRingen();
   const int g = r.Graad[d];
   int gelijk = 0;
@@ -55,7 +55,7 @@ bool MagOmslaan(const Kleuring& k, int d, int& verschil) {
   return overgangen == 1;
 }
 
-int Energie(const Kleuring& k, int lengte, int binnen) {
+int Energie(const Kanten& k, int lengte, int binnen) {
   const int afwijking = std::abs(k.AantalBinnen - binnen);
   return 2 * std::abs(k.Lengte - lengte) + (afwijking > 4 ? afwijking - 4 : 0);
 }
@@ -63,7 +63,7 @@ int Energie(const Kleuring& k, int lengte, int binnen) {
 // Random flips toward the asked border length and inside size; a worse state is taken now and
 // then, by a fixed integer table, so the walk wanders instead of freezing in the first tight
 // corner it meets.
-bool Wandel(Kleuring& k, int lengte, int binnen, Toeval& toeval) {
+bool Wandel(Kanten& k, int lengte, int binnen, Toeval& toeval) {
   constexpr int kMinimaleStappen = 4000;
   constexpr int kMaximaleStappen = 600000;
   constexpr int kKansOpErger[] = {1024, 300, 90, 25, 8, 2};
@@ -89,7 +89,7 @@ bool Wandel(Kleuring& k, int lengte, int binnen, Toeval& toeval) {
 
 // The rim of a notched hole can close off pockets of the outside; they join the fixed rim, so
 // that the outside is one piece and the long loop one loop.
-void VulZakken(Kleuring& k) {
+void VulZakken(Kanten& k) {
   const Ringen& r = DeRingen();
   std::array<int, 273> stuk{};
   std::array<int, 273> grootte{};
@@ -120,8 +120,8 @@ void VulZakken(Kleuring& k) {
   }
 }
 
-Kleuring BeginBij(int d) {
-  Kleuring k;
+Kanten BeginBij(int d) {
+  Kanten k;
   k.Binnen[d] = true;
   k.AantalBinnen = 1;
   k.Lengte = DeRingen().Graad[d];
@@ -132,16 +132,16 @@ Kleuring BeginBij(int d) {
 
 bool GroeiLus(const LusVorm& vorm, Toeval& toeval, AntwoordRij& antwoord) {
   const Ringen& r = DeRingen();
-  Kleuring k = BeginBij(1 + toeval.Onder(AantalSchijven));
+  Kanten k = BeginBij(1 + toeval.Onder(AantalSchijven));
   if (vorm.GatLengte > 0) {
     // A border's length is odd exactly when it holds an odd number of pentagons, so a small
     // hole starts on one.
     if (vorm.GatLengte % 2 == 1) k = BeginBij(AantalZeshoeken + 1 + toeval.Onder(12));
     // Grow the hole first, then make it and its rim the fixed start of the region around it;
     // the walk treats the hole as part of the region, and it leaves the region at the end.
-    Kleuring gat = k;
+    Kanten gat = k;
     if (!Wandel(gat, vorm.GatLengte, vorm.GatLengte / 3, toeval)) return false;
-    k = Kleuring{};
+    k = Kanten{};
     for (int d = 1; d <= AantalSchijven; ++d) {
       if (!gat.Binnen[d]) continue;
       k.Vast[d] = k.Binnen[d] = true;

@@ -251,7 +251,7 @@ class Zoeker {
     return true;
   }
 
-  bool ControleerKleur(int n) {
+  bool ControleerKant(int n) {
     if (staat_[n] != Open) return true;
     const Wortel a = Vind(topo_.LijnSchijven[n][0]);
     const Wortel b = Vind(topo_.LijnSchijven[n][1]);
@@ -268,7 +268,7 @@ class Zoeker {
       const int eis = wachtrij_[--wachtLengte_];
       const bool goed = eis < AantalHoekpunten               ? ControleerPunt(eis)
                         : eis < LijnPlan                  ? ControleerSchijf(eis - AantalHoekpunten)
-                                                            : ControleerKleur(eis - LijnPlan);
+                                                            : ControleerKant(eis - LijnPlan);
       if (!goed) return false;
     }
     return true;

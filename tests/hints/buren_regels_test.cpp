@@ -26,16 +26,16 @@ int PositieNaar(int d, int e) {
   return -1;
 }
 
-struct HoekGeval {
+struct HoekpuntStand {
   int a, buiten, b;  // states of line k, outside line k, line k+1 at vertex 0 of disc 181
   HintSoort soort;
   int dunne;  // which of the three is proposed: 0, 1, 2
 };
 
-class HoekpuntGeval : public testing::TestWithParam<HoekGeval> {};
+class HoekpuntGeval : public testing::TestWithParam<HoekpuntStand> {};
 
 TEST_P(HoekpuntGeval, OneThinLineIsDecidedByTheOtherTwo) {
-  const HoekGeval& g = GetParam();
+  const HoekpuntStand& g = GetParam();
   const int lijnen[3] = {HintBord::Lijn(181, 0), HintBord::Buiten(181, 0), HintBord::Lijn(181, 1)};
   HintBord bord;
   bord.Zet(lijnen[0], g.a).Zet(lijnen[1], g.buiten).Zet(lijnen[2], g.b);
@@ -45,9 +45,9 @@ TEST_P(HoekpuntGeval, OneThinLineIsDecidedByTheOtherTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stap3, HoekpuntGeval,
-                         testing::Values(HoekGeval{1, 1, 0, HintSoort::Punt, 2}, HoekGeval{1, 0, 2, HintSoort::Streep, 1},
-                                         HoekGeval{0, 2, 2, HintSoort::Punt, 0}, HoekGeval{0, 0, 1, HintSoort::Geen, 0},
-                                         HoekGeval{0, 0, 0, HintSoort::Geen, 0}, HoekGeval{1, 2, 1, HintSoort::Geen, 0}));
+                         testing::Values(HoekpuntStand{1, 1, 0, HintSoort::Punt, 2}, HoekpuntStand{1, 0, 2, HintSoort::Streep, 1},
+                                         HoekpuntStand{0, 2, 2, HintSoort::Punt, 0}, HoekpuntStand{0, 0, 1, HintSoort::Geen, 0},
+                                         HoekpuntStand{0, 0, 0, HintSoort::Geen, 0}, HoekpuntStand{1, 2, 1, HintSoort::Geen, 0}));
 
 TEST(HoekpuntRegel, PentagonVertexFourJoinsLinesFourAndZero) {
   const Topologie& t = DeTopologie();

@@ -27,7 +27,7 @@ bool DeeltSchijf(int a, int b) {
   return s[a][0] == s[b][0] || s[a][0] == s[b][1] || s[a][1] == s[b][0] || s[a][1] == s[b][1];
 }
 
-float HoekOpScherm(const CursorZicht& zicht, int van, int naar, scene::Vec2 richting) {
+float AfwijkingOpScherm(const CursorZicht& zicht, int van, int naar, scene::Vec2 richting) {
   const scene::Vec2 a = OpScherm(zicht, LijnMidden(van));
   const scene::Vec2 b = OpScherm(zicht, LijnMidden(naar));
   const float dx = b.x - a.x, dy = b.y - a.y;
@@ -69,7 +69,7 @@ TEST(Cursor, ArrowsGoToTheLineBesideInTheirDirection) {
         ASSERT_NE(naar[k], start) << z.naam << " line " << start << " arrow " << k;
         EXPECT_TRUE(DeeltSchijf(start, naar[k])) << z.naam << " line " << start << " arrow " << k;
         // A hexagon's lines lie every 60 degrees around it, so one is always within 30.
-        EXPECT_LE(HoekOpScherm(zicht, start, naar[k], richting[k]), 35) << z.naam << " line " << start << " arrow " << k;
+        EXPECT_LE(AfwijkingOpScherm(zicht, start, naar[k], richting[k]), 35) << z.naam << " line " << start << " arrow " << k;
       }
       EXPECT_NE(naar[0], naar[1]);
       EXPECT_NE(naar[2], naar[3]);
