@@ -7,7 +7,11 @@ import {Game, newPhone, useBrowserAndSite} from "./harness.mjs";
 
 const env = useBrowserAndSite();
 
-const storeOf = (game) => game.page.evaluate(() => Object.fromEntries(Object.keys(localStorage).sort().map((k) => [k, localStorage[k]])));
+// The store as an address may change it: the time a page spent on its board is that page's to
+// write, and it does so when the page is left, whatever the next one is given.
+const ATTEMPT = ["TijdPuzzel", "TijdTienden", "TijdHints"];
+const storeOf = (game) => game.page.evaluate((attempt) => Object.fromEntries(Object.keys(localStorage).sort()
+  .filter((k) => !attempt.includes(k)).map((k) => [k, localStorage[k]])), ATTEMPT);
 const hashOf = (game) => game.page.evaluate(() => location.href.slice(location.href.indexOf("#")));
 const shown = (game, id) => game.page.locator(`#w-${id}`).isVisible();
 

@@ -47,6 +47,8 @@ for (const [view, offered] of PANEL_VIEWS.flatMap((v) => [[v, false], [v, true]]
       .map((e) => { const r = e.getBoundingClientRect(); return {id: e.id, x: r.x, y: r.y, width: r.width, height: r.height}; }));
     for (const other of others) {
       assert.ok(!overlap(box, other), `clear of ${other.id}`);
+      // The statistics close the list, below its buttons, where the panel scrolls on to them.
+      if (other.id === "w-SpelLijstStatistiek") continue;
       assert.ok(other.y >= 0 && other.y + other.height <= view.viewport.height, `${other.id} still on screen`);
     }
     assert.deepEqual(game.problems, []);
