@@ -108,6 +108,8 @@ void SpelOpzet::SluitOpgelostBord() {
   StapKnoppenBijwerken();
 }
 
+bool SpelOpzet::HintLoopt() const { return bouw_klaar_ && !platform_.widgets.Usable(panelen_.HintKnop()); }
+
 void SpelOpzet::Tik(int lijn) { WijzigLijn(lijn, VolgendeTikStand(voortgang_.Bord.SpeelWaarden[lijn]), Herkomst::Tik); }
 
 void SpelOpzet::LegStapVast(const LijnWijziging& wijziging) {

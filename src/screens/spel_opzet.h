@@ -67,6 +67,8 @@ class SpelOpzet : private StreepActie::Eigenaar, private HintSpeler::Einde {
   const BordBeeld& Beeld() const { return beeld_; }
   // Presses on lines count only once the build has ended.
   bool BouwKlaar() const { return bouw_klaar_; }
+  // A hint runs from its search to its end, while the hint button is closed on a built board.
+  bool HintLoopt() const;
 
   // Screens, colours and links.
   void PresenteerMenu();

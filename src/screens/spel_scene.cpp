@@ -213,6 +213,11 @@ bool Spel::BordNeemtTikken() const {
   return opzet != nullptr && opzet->BouwKlaar();
 }
 
+bool Spel::HintLoopt() const {
+  const SpelOpzet* opzet = HuidigeSpelOpzet(platform);
+  return opzet != nullptr && opzet->HintLoopt();
+}
+
 scene::WidgetHandle Spel::WegTerug() const {
   const SpelSceneInhoud* inhoud = Inhoud(platform);
   if (inhoud == nullptr) return scene::kNoWidget;

@@ -33,6 +33,8 @@ class Spel {
   const ::HintSpeler* HintSpeler() const;
   // Whether the current scene's board takes taps: its build has ended.
   bool BordNeemtTikken() const;
+  // Whether the current scene plays a hint.
+  bool HintLoopt() const;
   // The button Escape presses: the way back of the question an address asks, which stands
   // over every other panel, else the open panel's; none when nothing is open.
   scene::WidgetHandle WegTerug() const;

@@ -15,8 +15,6 @@ TijdTeller::TijdTeller(scene::Platform& platform, OpslagSpellen& voortgang, cons
   w.SetShown(UitslagCanvas, false);
 }
 
-bool TijdTeller::HintLoopt() const { return opzet_.BouwKlaar() && !platform_.widgets.Usable(opzet_.Panelen().HintKnop()); }
-
 bool TijdTeller::Telt() const {
   const scene::Widgets& w = platform_.widgets;
   const scene::SceneGraph& g = platform_.scene;
@@ -29,7 +27,7 @@ bool TijdTeller::Telt() const {
 void TijdTeller::Kijk() {
   SpeelStatistiek& statistiek = voortgang_.Statistiek();
   // A hint that ran at the last look and no longer does has been played out.
-  const bool hint = HintLoopt();
+  const bool hint = opzet_.HintLoopt();
   if (hint_liep_ && !hint) statistiek.TelHint(nummer_);
   hint_liep_ = hint;
 

@@ -30,7 +30,6 @@ class TijdTeller {
   scene::WidgetHandle UitslagCanvas = scene::kNoWidget, UitslagText = scene::kNoWidget, UitslagVolgend = scene::kNoWidget;
 
  private:
-  bool HintLoopt() const;
   void ToonUitslag(const Uitslag& uitslag);
   void VerbergUitslag();
 

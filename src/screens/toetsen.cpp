@@ -90,7 +90,7 @@ void ToetsBediening::DraaiNaarCursor() {
   p.routines.Start([this, centrum, vorige = p.clock.Now()]() mutable {
     scene::Platform& pf = spel_.platform;
     // A hint turns the ball its own way: the cursor's turn gives way.
-    if (HintLoopt()) {
+    if (spel_.HintLoopt()) {
       draait_ = false;
       return scene::Resume::End();
     }
@@ -108,13 +108,9 @@ void ToetsBediening::DraaiNaarCursor() {
   });
 }
 
-bool ToetsBediening::HintLoopt() const {
-  return spel_.BordNeemtTikken() && !spel_.platform.widgets.Usable(spel_.Panelen()->HintKnop());
-}
-
 bool ToetsBediening::Druk(Toets toets) {
   // While a hint runs the board is the hint's, as it is closed to taps.
-  if (!Speelbaar() || HintLoopt()) return false;
+  if (!Speelbaar() || spel_.HintLoopt()) return false;
   scene::Platform& p = spel_.platform;
   const BordStand& bord = spel_.voortgang.Bord;
   const Taal taal = TaalVan(p);
@@ -202,7 +198,7 @@ void ToetsBediening::Kijk(int scene) {
     wachtte_ = false;
     ToonCursor();
   }
-  const bool loopt = HintLoopt();
+  const bool loopt = spel_.HintLoopt();
   const int STNR = spel_.HintSpeler()->Werk().STNR;
   if (hint_liep_ && !loopt && STNR != 0) {
     Zeg(ZegHint(bord, STNR, taal));

@@ -43,8 +43,6 @@ class ToetsBediening {
 
  private:
   void Zeg(std::string tekst);
-  // The hint button is unusable from a hint's search to its end.
-  bool HintLoopt() const;
   // The cursor's pieces made (once per scene), placed on its line and shown as focus says.
   void ToonCursor();
   // The ball turns so the cursor stands in the middle: smoothly, or at once when the device
